@@ -26,7 +26,7 @@ struct Options {
     std::function<void(const std::string&)> announce;
 };
 
-/// One request as it arrived. `path` is the route with its query and without the service's base, as in "auth/me".
+/// One request as it arrived. `path` is the route with its query: "auth/me", or "v1/logout" for the identity service.
 struct LoggedRequest {
     std::string method;
     std::string path;
@@ -57,10 +57,9 @@ public:
     LocalServer& operator=(const LocalServer&) = delete;
 
     int Port() const;
-    /// "http://127.0.0.1:PORT"
-    std::string Origin() const;
-    /// The base addresses of the two services, each with its final slash.
+    /// "http://127.0.0.1:PORT/games/lumbrixdawnway/v1/", to which a route is appended.
     std::string ApiUrl() const;
+    /// "http://127.0.0.1:PORT", to which "/v1/..." is appended.
     std::string IdentityUrl() const;
 
     /// Starts the request log. It is off until then, since it holds tokens and grows without bound.
