@@ -1,0 +1,44 @@
+# Each folder of tests/ is one program, test-<folder>, on top of the harness in tests/support.
+
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+# tests/support/engine runs a bare engine; tests/support/game adds the game and its local server.
+dawnway_library(engine-harness SOURCES tests/support/engine PUBLIC engine nlohmann_json::nlohmann_json)
+dawnway_library(game-harness SOURCES tests/support/game PUBLIC engine-harness game server)
+target_include_directories(engine-harness PUBLIC tests)
+
+add_library(test-libraries INTERFACE)
+target_include_directories(test-libraries INTERFACE tests)
+target_link_libraries(test-libraries INTERFACE GTest::gmock_main nlohmann_json::nlohmann_json PkgConfig::HTTPLIB)
+
+function(dawnway_tests folder)
+    dawnway_sources(sources tests/${folder})
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(test-${folder} ${sources})
+    target_link_libraries(test-${folder} PRIVATE test-libraries ${ARGN})
+    target_precompile_headers(test-${folder} PRIVATE cmake/Precompiled.h <gmock/gmock.h>)
+    if(baked AND "game-harness" IN_LIST ARGN)
+        add_dependencies(test-${folder} bake)
+    endif()
+    gtest_discover_tests(test-${folder} TEST_PREFIX ${folder}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+        PROPERTIES LABELS ${folder} TIMEOUT 600)
+endfunction()
+
+include(GoogleTest)
+dawnway_tests(engine engine-harness PkgConfig::BULLET PkgConfig::SDL PkgConfig::TINYGLTF)
+dawnway_tests(server server PkgConfig::SQLITE)
+dawnway_tests(bake baker)
+foreach(folder framework backend analytics content battle skills home playthroughs)
+    dawnway_tests(${folder} game-harness)
+endforeach()
+
+dawnway_program(dawnway-drive tests/drive/main.cpp LINK game-harness CLI11::CLI11 AFTER ${baked})
+
+dawnway_sources(benchmarks bench)
+if(benchmarks)
+    add_executable(dawnway-bench ${benchmarks})
+    target_link_libraries(dawnway-bench PRIVATE game-harness benchmark::benchmark_main PkgConfig::BULLET)
+endif()

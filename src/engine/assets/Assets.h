@@ -1,0 +1,100 @@
+/// Assets by address. The catalogue is the list of files found under the asset folders at start; an address is looked
+/// up there and never becomes a path. `<folder>/images/Icon/Rank/1.svg` is the image "Icon/Rank/1".
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "engine/tasks/Wait.h"
+
+namespace Engine {
+
+class JsonDocument;
+
+/// Not found, or not readable as what was asked for. The message names the file and the place.
+class AssetError : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+struct AssetFile {
+    std::string address;
+    std::string path;
+    /// With its dot.
+    std::string extension;
+
+    /// Both throw. The document is an authored one: comments pass, unknown keys do not.
+    std::string ReadBytes() const;
+    JsonDocument ReadDocument() const;
+};
+
+/// A kind of asset names its folder, and has a `static std::shared_ptr<T> Load(const AssetFile&)` that throws on
+/// failure.
+template <class T>
+concept Asset = requires { std::string_view(T::kAssetFolder); };
+
+/// A template is a `Node` outside the scene, which is never active. Any other asset is shared.
+template <class T>
+using AssetHandle = std::conditional_t<std::is_same_v<T, Node>, Ref<Node>, std::shared_ptr<T>>;
+
+namespace Detail {
+
+using AssetLoader = std::shared_ptr<void> (*)(const AssetFile&);
+
+std::shared_ptr<void> RequireAsset(const std::type_info& type, std::string_view folder, std::string_view address,
+                                   AssetLoader load);
+bool IsAssetLoaded(const std::type_info& type, std::string_view address);
+Ref<Node> RequireTemplate(std::string_view address);
+bool IsTemplateLoaded(std::string_view address);
+
+}  // namespace Detail
+
+namespace Assets {
+
+const AssetFile* Find(std::string_view folder, std::string_view address);
+/// Sorted.
+std::vector<std::string> List(std::string_view folder);
+/// The catalogue's entry for assets/config/<name>.json; throws `AssetError` when there is none.
+const AssetFile& Config(std::string_view name);
+
+/// Loads once and keeps the asset for the run. Throws `AssetError`.
+template <class T>
+AssetHandle<T> Require(std::string_view address) {
+    if constexpr (std::is_same_v<T, Node>) {
+        return Detail::RequireTemplate(address);
+    } else {
+        const auto load = [](const AssetFile& file) -> std::shared_ptr<void> { return T::Load(file); };
+        return std::static_pointer_cast<T>(Detail::RequireAsset(typeid(T), T::kAssetFolder, address, load));
+    }
+}
+
+/// Like `Require`, but a failure is logged and gives nothing.
+template <class T>
+AssetHandle<T> Load(std::string_view address) {
+    try {
+        return Require<T>(address);
+    } catch (const AssetError& error) {
+        Log::Error("{}", error.what());
+        return nullptr;
+    }
+}
+
+/// Completes at once for an asset that is loaded, else on the next frame. Throws `AssetError`.
+template <class T>
+Task<AssetHandle<T>> RequireAsync(std::string address) {
+    const bool loaded =
+        std::is_same_v<T, Node> ? Detail::IsTemplateLoaded(address) : Detail::IsAssetLoaded(typeid(T), address);
+    if (!loaded) co_await Wait::NextFrame();
+    co_return Require<T>(address);
+}
+
+}  // namespace Assets
+
+}  // namespace Engine

@@ -1,0 +1,31 @@
+/// Whole files, and the player's data folder.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Engine::Files {
+
+/// Nothing for a file that is missing, unreadable or larger than `maxBytes`.
+std::optional<std::string> Read(const std::string& path, std::size_t maxBytes = std::size_t{256} << 20);
+
+/// Whenever the program dies, the path holds the whole old file or the whole new one. The file is its owner's alone.
+/// Throws `std::system_error`.
+void ReplaceAtomically(const std::string& path, std::string_view bytes);
+
+bool Exists(const std::string& path);
+/// False when the file is still there.
+bool Delete(const std::string& path);
+/// With its parents; the folder itself is its owner's alone. False when it cannot be made.
+bool MakePrivateFolder(const std::string& path);
+
+/// `name` in the running application's data folder.
+std::string InDataFolder(std::string_view name);
+/// `name` under $XDG_DATA_HOME, or under ~/.local/share.
+std::string InUserDataHome(std::string_view name);
+/// Where the running program lies.
+std::string ProgramFolder();
+
+}  // namespace Engine::Files
