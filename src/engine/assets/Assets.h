@@ -50,6 +50,7 @@ using AssetLoader = std::shared_ptr<void> (*)(const AssetFile&);
 
 std::shared_ptr<void> RequireAsset(const std::type_info& type, std::string_view folder, std::string_view address,
                                    AssetLoader load);
+const AssetFile& RequireFile(std::string_view folder, std::string_view address);
 bool IsAssetLoaded(const std::type_info& type, std::string_view address);
 Ref<Node> RequireTemplate(std::string_view address);
 bool IsTemplateLoaded(std::string_view address);

@@ -18,6 +18,8 @@
 
 namespace Engine {
 
+struct RunState;
+
 /// Where the engine's systems join the frame, in the order in which these come round.
 enum class EPhase {
     Input,
@@ -98,6 +100,7 @@ private:
     void RunPhase(EPhase phase);
 
     ApplicationSettings settings;
+    std::unique_ptr<RunState> run;
     std::array<std::deque<std::function<void()>>, static_cast<std::size_t>(EPhase::Draw) + 1> steps;
     bool focused = true;
     bool paused = false;

@@ -40,7 +40,7 @@ public:
     ~TaskState();
 
     bool IsDone() const { return done; }
-    bool IsRunning() const { return frame != nullptr; }
+    bool IsRunning() const { return frame != nullptr && !stopped; }
     void AddWaiter(Waiter waiter);
     /// Wakes the waiters, in the order in which they came.
     void Complete();
@@ -58,6 +58,8 @@ private:
 
     std::vector<Waiter> waiters;
     std::coroutine_handle<> frame;
+    /// The class whose member this coroutine is, for the log.
+    const std::type_info* origin = nullptr;
     bool done = false;
     bool abandoned = false;
     bool suspended = false;
@@ -97,7 +99,10 @@ protected:
     template <class Self>
     void KeepAlive(Self& self) {
         if constexpr (requires { self.weak_from_this(); }) keepAlive = self.weak_from_this().lock();
-        if constexpr (std::is_base_of_v<Object, Self>) owner = static_cast<const Object*>(&self);
+        if constexpr (std::is_base_of_v<Object, Self>) {
+            owner = static_cast<const Object*>(&self);
+            state->origin = &typeid(self);
+        }
     }
 
     std::shared_ptr<TaskState> state;

@@ -1,0 +1,86 @@
+#include "engine/platform/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "engine/core/ScopeGuard.h"
+#include "engine/scene/Application.h"
+
+namespace Engine::Files {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void Check(bool succeeded, const std::string& path) {
+    if (!succeeded) throw std::system_error(errno, std::generic_category(), "Cannot write " + path);
+}
+
+void WriteThrough(const std::string& path, std::string_view bytes) {
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    Check(file >= 0, path);
+    const ScopeGuard closeFile([file] { close(file); });
+    while (!bytes.empty()) {
+        const ssize_t written = write(file, bytes.data(), bytes.size());
+        Check(written >= 0 || errno == EINTR, path);
+        if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    Check(fsync(file) == 0, path);
+}
+
+}  // namespace
+
+std::optional<std::string> Read(const std::string& path, std::size_t maxBytes) {
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    if (error || size > maxBytes) return std::nullopt;
+    std::string bytes(size, '\0');
+    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+    return bytes;
+}
+
+void ReplaceAtomically(const std::string& path, std::string_view bytes) {
+    const std::string draft = path + ".new";
+    Delete(draft);
+    const ScopeGuard tidy([&] { Delete(draft); });
+    WriteThrough(draft, bytes);
+    Check(std::rename(draft.c_str(), path.c_str()) == 0, path);
+}
+
+bool Exists(const std::string& path) {
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
+bool Delete(const std::string& path) {
+    return unlink(path.c_str()) == 0 || errno == ENOENT;
+}
+
+bool MakePrivateFolder(const std::string& path) {
+    std::error_code error;
+    if (fs::create_directories(path, error)) fs::permissions(path, fs::perms::owner_all, error);
+    return !error;
+}
+
+std::string InDataFolder(std::string_view name) {
+    return fs::path(Application::Current().Settings().dataFolder) / name;
+}
+
+std::string InUserDataHome(std::string_view name) {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && fs::path(dataHome).is_absolute()) return fs::path(dataHome) / name;
+    const char* home = std::getenv("HOME");
+    return fs::path(home ? home : ".") / ".local/share" / name;
+}
+
+std::string ProgramFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path();
+}
+
+}  // namespace Engine::Files
