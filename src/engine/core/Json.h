@@ -150,6 +150,16 @@ public:
         return *this;
     }
 
+    /// A key that is only read, by a method that takes the `JsonInput` and sets other fields from it.
+    template <auto Method>
+    Fields& Shorthand(std::string_view name) {
+        static constexpr ValueType kType{
+            [](void* record, const JsonInput& in) { (static_cast<T*>(record)->*Method)(in); },
+            [](const void*, JsonOutput& out) { out.Null(); }, [](void*, const void*) {}};
+        AddField({name, nullptr, [](void* record, AnyMember) { return record; }, &kType, nullptr});
+        return *this;
+    }
+
     /// Takes in the base class's fields and handlers, at this place in the order.
     template <class Base>
     Fields& Inherit() {

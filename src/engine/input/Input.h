@@ -1,0 +1,75 @@
+/// The state of the keyboard, mouse, pad and fingers. Use it as `Shared<Input>()`. Events are fed in at any time and
+/// take effect, in order, at the start of the next frame. The game mostly listens to `InputActions` instead.
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/input/InputEvent.h"
+
+namespace Engine {
+
+class InputActions;
+
+/// The interface, which sees each event on both sides of the action maps.
+class InputFilter {
+public:
+    /// True keeps a key press from the action maps.
+    virtual bool Intercept(const InputEvent& event) = 0;
+    /// A key press that no action's handler heard.
+    virtual void HandleUnclaimed(const KeyInput& press) = 0;
+    /// After the frame's events.
+    virtual void FinishInput() = 0;
+    virtual void ReleasePointers() = 0;
+
+protected:
+    ~InputFilter() = default;
+};
+
+class Input {
+public:
+    Input();
+
+    void Feed(InputEvent event) { queue.push_back(std::move(event)); }
+
+    bool IsDown(EKey key) const { return keys[static_cast<std::size_t>(key)]; }
+    /// Zero within the dead zone, and never longer than 1.
+    Vector2 Stick(EStick stick) const { return sticks[static_cast<std::size_t>(stick)]; }
+    Vector2 MousePosition() const { return mousePosition; }
+    bool HasPad() const { return padCount > 0; }
+
+    void SetFilter(InputFilter* value) { filter = value; }
+
+    bool hasMouse = true;
+    /// While a text field is being edited, so that the window can ask the system for text.
+    bool isTyping = false;
+    /// The window replaces both with the system's; until then the clipboard is the run's own.
+    std::function<std::string()> readClipboard;
+    std::function<void(const std::string&)> writeClipboard;
+
+private:
+    friend class InputActions;
+
+    void RunFrame();
+    void Dispatch(const InputEvent& event);
+    void Record(const InputEvent& event);
+    /// True when an action that has handlers was performed.
+    bool UpdateActions();
+    void ReleasePad();
+    void OnFocusChanged(bool focused);
+
+    std::vector<InputEvent> queue;
+    std::bitset<static_cast<std::size_t>(EKey::PadDown) + 1> keys;
+    std::array<Vector2, 3> sticks{};
+    Vector2 mousePosition;
+    int padCount = 0;
+    std::string clipboard;
+    InputFilter* filter = nullptr;
+    std::vector<Ref<InputActions>> listeners;
+};
+
+}  // namespace Engine

@@ -1,0 +1,74 @@
+/// What a window, or a test, tells the engine about the player's hands. Positions are pixels from the bottom left.
+#pragma once
+
+#include <string>
+#include <variant>
+
+#include "engine/core/Math.h"
+
+namespace Engine {
+
+/// Whatever is either up or down. Letters name places on the keyboard, as a US layout has them, and are in order.
+// clang-format off
+enum class EKey {
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Space, Enter, Escape, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End,
+    MouseRight, MouseMiddle,
+    PadSouth, PadEast, PadWest, PadNorth, PadLeftShoulder, PadRightShoulder, PadStart,
+    PadLeft, PadRight, PadUp, PadDown,
+};
+// clang-format on
+
+/// The touch stick is the one drawn on the screen.
+enum class EStick { LeftStick, RightStick, TouchStick };
+
+enum class EPointerPhase {
+    Down,
+    Move,
+    Up,
+    /// The mouse left the window, or the system took the finger away.
+    Leave,
+};
+
+/// Fingers are numbered from 0.
+inline constexpr int kMousePointer = -1;
+
+struct KeyInput {
+    EKey key = EKey::Space;
+    bool down = true;
+    /// The system repeats a held key; only text fields listen.
+    bool repeat = false;
+    bool shift = false;
+    bool control = false;
+};
+
+struct TextInput {
+    std::string text;
+};
+
+/// A finger, or the mouse with its left button.
+struct PointerInput {
+    EPointerPhase phase = EPointerPhase::Move;
+    Vector2 position;
+    int pointer = kMousePointer;
+};
+
+/// In notches; positive is right, and away from the player.
+struct WheelInput {
+    Vector2 notches;
+};
+
+/// Each axis in -1..1, y up, before any dead zone.
+struct StickInput {
+    EStick stick = EStick::LeftStick;
+    Vector2 value;
+};
+
+/// One for each pad that comes or goes. All pads act as one.
+struct PadPlugged {
+    bool connected = true;
+};
+
+using InputEvent = std::variant<KeyInput, TextInput, PointerInput, WheelInput, StickInput, PadPlugged>;
+
+}  // namespace Engine

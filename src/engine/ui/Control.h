@@ -1,0 +1,50 @@
+/// The base of what the player operates. One control at a time is selected: the last pressed, or one that the arrow
+/// keys reached by its links. Its state tints its whole branch by the theme's colours.
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/ui/Pointer.h"
+
+namespace Engine {
+
+class Control : public Component, public PressHandler {
+public:
+    static void Describe(Fields<Control>& fields);
+
+    /// False also inside a group that is not interactable.
+    bool IsInteractable() const;
+    /// Switching it off deselects it.
+    void SetInteractable(bool value);
+    void Select();
+    bool IsSelected() const;
+    Color StateTint() const;
+
+    void OnPointerEnter(const PointerEvent& event) override;
+    void OnPointerExit(const PointerEvent& event) override;
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+    virtual void OnSelect() {}
+    virtual void OnDeselect() {}
+    /// The submit key, while selected and not covered.
+    virtual void OnSubmit() {}
+
+    void OnDisabled() override;
+
+    Ref<Control> left;
+    Ref<Control> right;
+    /// Off for a control that shows its states by itself.
+    bool tinted = true;
+
+private:
+    friend class UISystem;
+
+    void SelectionChanged(bool selected);
+
+    /// Optional: shown while it is selected.
+    Ref<Node> selectedMark;
+    bool interactable = true;
+    bool hovered = false;
+    bool pressed = false;
+};
+
+}  // namespace Engine

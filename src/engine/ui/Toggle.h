@@ -1,0 +1,30 @@
+/// A control that a click switches on and off.
+#pragma once
+
+#include "engine/ui/Control.h"
+
+namespace Engine {
+
+class Toggle : public Control {
+public:
+    static void Describe(Fields<Toggle>& fields);
+
+    bool IsOn() const { return on; }
+    /// Raises `changed` if the value differs.
+    void SetOn(bool value);
+    void SetOnWithoutNotify(bool value);
+
+    void OnCreated() override { SetOnWithoutNotify(on); }
+    void OnPointerClick(const PointerEvent& event) override;
+    void OnSubmit() override { OnPointerClick({}); }
+
+    Event<bool> changed;
+
+private:
+    bool on = false;
+    /// Shown while it is on, and off. Both are optional.
+    Ref<Node> onMark;
+    Ref<Node> offMark;
+};
+
+}  // namespace Engine

@@ -1,0 +1,70 @@
+/// The run's canvases, and what the pointer and the keys do to them. Use it as `Shared<UISystem>()`.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Geometry.h"
+
+namespace Engine {
+
+class Canvas;
+class Control;
+class PointerRouter;
+class Rect;
+
+/// A node that is on the screen: active, not faded out and not wholly cut away.
+struct ShownNode {
+    Ref<Node> node;
+    /// In pixels, after masks and the screen's edges.
+    Area area;
+};
+
+class UISystem final : public Painter, private InputFilter {
+public:
+    UISystem();
+    ~UISystem();
+
+    /// The topmost node that blocks the pointer there; false over nothing.
+    Ref<Node> HitTest(Vector2 screenPoint);
+    /// Whether a press there would reach the node's own handlers, or those of the control that it is part of.
+    bool Reaches(Vector2 screenPoint, const Node& node);
+    /// The mouse, or any finger that is down.
+    bool IsPointerOverUI();
+    /// In painting order.
+    std::vector<ShownNode> ShownNodes();
+
+    const Ref<Control>& Selected() const { return selected; }
+    /// Null selects nothing.
+    void Select(Control* control);
+
+    void PaintScreen(DrawList& list) override;
+    void PaintWorld(const Camera& camera, DrawList& list) override;
+
+    /// How many rectangles have placed their children so far in this run.
+    std::int64_t layoutCount = 0;
+
+private:
+    friend class Canvas;
+
+    bool Intercept(const InputEvent& event) override;
+    void HandleUnclaimed(const KeyInput& press) override;
+    void FinishInput() override;
+    void ReleasePointers() override;
+
+    bool SendToTextField(const InputEvent& event);
+    bool ClickCloseButton();
+    void ResolveLayouts();
+    /// From the bottom up, and laid out.
+    std::vector<Rect*> ScreenCanvases();
+
+    std::vector<Ref<Canvas>> canvases;
+    Ref<Control> selected;
+    std::unique_ptr<PointerRouter> pointers;
+};
+
+}  // namespace Engine
