@@ -6,7 +6,8 @@ find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 
-pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+# In double precision: contacts with a floor hundreds of units wide need it.
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet-float64)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
