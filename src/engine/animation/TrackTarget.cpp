@@ -7,28 +7,32 @@ namespace {
 
 using Access = TrackTarget::Access;
 
-// clang-format off
-Vector4 Pack(float value) { return Vector4(value); }
-Vector4 Pack(Vector3 value) { return {value, 0}; }
-Vector4 Pack(Color value) { return {value.r, value.g, value.b, value.a}; }
-// clang-format on
+Vector4 Widen(float value) {
+    return Vector4(value);
+}
+Vector4 Widen(Vector3 value) {
+    return {value, 0};
+}
+Vector4 Widen(Color value) {
+    return {value.r, value.g, value.b, value.a};
+}
 
 template <class Value>
-Value Unpack(const Vector4& packed) {
+Value Narrow(const Vector4& wide) {
     if constexpr (std::is_arithmetic_v<Value>) {
-        return static_cast<Value>(packed.x);
+        return static_cast<Value>(wide.x);
     } else if constexpr (std::is_same_v<Value, Color>) {
-        return {packed.r, packed.g, packed.b, packed.a};
+        return {wide.r, wide.g, wide.b, wide.a};
     } else {
-        return Value(packed);
+        return Value(wide);
     }
 }
 
 template <class Owner, class Getter, class Holder, class Value>
 Access Through(const Ref<Owner>& owner, Getter get, void (Holder::*set)(Value)) {
     if (!owner) return {};
-    return {Pack((*owner.*get)()), [owner, set](const Vector4& packed) {
-                if (owner) (*owner.*set)(Unpack<Value>(packed));
+    return {Widen((*owner.*get)()), [owner, set](const Vector4& wide) {
+                if (owner) (*owner.*set)(Narrow<Value>(wide));
             }};
 }
 
