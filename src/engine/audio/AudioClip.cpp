@@ -1,0 +1,55 @@
+#include "engine/audio/AudioClip.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include <SDL_audio.h>
+
+#include "engine/assets/Assets.h"
+
+namespace Engine {
+
+namespace {
+
+[[noreturn]] void ThrowDecodingError() {
+    throw std::runtime_error(std::string("not a readable WAV file: ") + SDL_GetError());
+}
+
+}  // namespace
+
+std::shared_ptr<AudioClip> AudioClip::Load(const AssetFile& file) {
+    try {
+        return FromWav(file.ReadBytes());
+    } catch (const std::runtime_error& error) {
+        throw AssetError(file.path + ": " + error.what());
+    }
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromWav(std::string_view bytes) {
+    SDL_AudioSpec format;
+    Uint8* data = nullptr;
+    Uint32 size = 0;
+    SDL_RWops* reader = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!reader || !SDL_LoadWAV_RW(reader, /*freesrc=*/1, &format, &data, &size)) ThrowDecodingError();
+    const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> decoded(data, &SDL_FreeWAV);
+
+    const auto clip = std::make_shared<AudioClip>();
+    clip->channels = std::min<int>(format.channels, 2);
+    clip->sampleRate = format.freq;
+
+    const std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> converter(
+        SDL_NewAudioStream(format.format, format.channels, format.freq, AUDIO_S16SYS,
+                           static_cast<Uint8>(clip->channels), format.freq),
+        &SDL_FreeAudioStream);
+    if (!converter || SDL_AudioStreamPut(converter.get(), data, static_cast<int>(size)) < 0) ThrowDecodingError();
+    SDL_AudioStreamFlush(converter.get());
+
+    const int available = SDL_AudioStreamAvailable(converter.get());
+    if (available <= 0) throw std::runtime_error("the WAV file holds no samples");
+    clip->samples.resize(static_cast<std::size_t>(available) / sizeof(std::int16_t));
+    if (SDL_AudioStreamGet(converter.get(), clip->samples.data(), available) < 0) ThrowDecodingError();
+    return clip;
+}
+
+}  // namespace Engine
