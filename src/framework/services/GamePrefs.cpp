@@ -84,10 +84,16 @@ void Save() {
     Preferences::Save();
 }
 
-void ClearGameData() {
-    for (const std::string& name : LoadIndex()) Preferences::DeleteKey(Key(name));
+void ClearGameData(std::string_view except) {
+    const auto names = std::exchange(LoadIndex(), {});
     Preferences::DeleteKey(kIndexKey);
-    LoadIndex().clear();
+    for (const std::string& name : names) {
+        if (name == except) {
+            Remember(name);
+        } else {
+            Preferences::DeleteKey(Key(name));
+        }
+    }
     Save();
 }
 

@@ -20,7 +20,7 @@ void SetFloat(std::string_view name, float value);
 void DeleteKey(std::string_view name);
 
 void Save();
-/// Deletes everything that was written through the setters, and saves.
-void ClearGameData();
+/// Deletes everything that was written through the setters, but for the name `except`, and saves.
+void ClearGameData(std::string_view except = {});
 
 }  // namespace GamePrefs

@@ -1,0 +1,146 @@
+/// The client of the game's backend, and the keeper of the game session.
+///
+///     auto& api = ServiceLocator::GetPlainService<APIService>();
+///     const auto reply = co_await api.GetAsync<AuthMeResponse>(APIDefines::AUTH_ME_API);
+///     if (!reply) co_return;  // The player has been shown why.
+///
+/// Nothing is retried. A successful transfer whose text does not read as the record throws `Engine::JsonError` at the
+/// await and leaves the loading overlay alone, so hold the overlay with a `Loading::Hold`.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "backend/api/APIDefines.h"
+#include "backend/records/AuthRecords.h"
+#include "engine/core/Json.h"
+#include "engine/tasks/Task.h"
+#include "framework/services/IService.h"
+
+class ErrorRequest;
+
+namespace Engine {
+struct HttpRequest;
+struct HttpResponse;
+}  // namespace Engine
+
+namespace Tovrin {
+
+class APIService : public IService {
+public:
+    template <class T>
+    using Reply = Engine::Task<RecordPtr<T>>;
+    /// Sees the envelope of a failed reply; true means that it has dealt with it, and no dialog is shown.
+    using ErrorResponseHandler = std::function<bool(const BaseResponse&)>;
+    using Token = std::optional<std::string>;
+
+    static constexpr int kTimeoutSeconds = 20;
+
+    /// The base address followed by the route, exactly as given.
+    static std::string AddressOf(std::string_view route);
+
+    // Requests. `url` is a route, and a body is JSON text: `Engine::Json::Write(record)`, or "" for none.
+    // Without `handleError` no dialog is shown, and a reply is returned whatever its `statusCode`.
+
+    template <class T>
+    Reply<T> GetAsync(std::string_view url, bool tokenRequired = true, bool handleError = true) {
+        return Request<T>({"GET", AddressOf(url), std::nullopt, tokenRequired, handleError});
+    }
+
+    template <class T>
+    Reply<T> PostAsync(std::string_view url, std::string data, bool tokenRequired = true, bool handleError = true) {
+        return Request<T>({"POST", AddressOf(url), std::move(data), tokenRequired, handleError});
+    }
+
+    template <class T>
+    Reply<T> PutAsync(std::string_view url, std::string data = "", bool tokenRequired = true, bool handleError = true) {
+        return Request<T>({"PUT", AddressOf(url), std::move(data), tokenRequired, handleError});
+    }
+
+    template <class T>
+    Reply<T> PutAsync(std::string_view url, std::span<const std::byte> body, bool tokenRequired = true,
+                      bool handleError = true) {
+        std::string data(reinterpret_cast<const char*>(body.data()), body.size());
+        return PutAsync<T>(url, std::move(data), tokenRequired, handleError);
+    }
+
+    template <class T>
+    Reply<T> PatchAsync(std::string_view url, std::string json, bool tokenRequired = true, bool handleError = true,
+                        ErrorResponseHandler errorResponseHandler = nullptr) {
+        return Request<T>(
+            {"PATCH", AddressOf(url), std::move(json), tokenRequired, handleError, std::move(errorResponseHandler)});
+    }
+
+    template <class T>
+    Reply<T> DeleteAsync(std::string_view url, bool tokenRequired = true, bool handleError = true) {
+        return Request<T>({"DELETE", AddressOf(url), std::nullopt, tokenRequired, handleError});
+    }
+
+    // The session.
+
+    /// Restores the stored session and renews it, even while it is still valid.
+    Engine::Task<IService*> InitializeAsync() override;
+
+    /// Expired or not.
+    bool HasSession() const { return tokenData.has_value(); }
+    /// As held, without any renewal.
+    Token CurrentAccessToken() const;
+    /// Good for at least 30 seconds, after a renewal if need be; none when the session is lost.
+    Engine::Task<Token> GetAccessTokenAsync() { return GetAccessToken(); }
+
+    /// Holds and stores a session. One that lacks a token or its expiry is refused: false, and nothing changes.
+    bool SetAuthToken(const SerializedTokenData& session);
+    void ClearSession();
+    /// Changes whenever the session is replaced or dropped. Work done for the old session compares it after each
+    /// wait, so as not to bring back a player who has left.
+    int SessionRevision() const { return sessionRevision; }
+
+private:
+    struct Call {
+        std::string method;
+        std::string address;
+        std::optional<std::string> body;
+        bool tokenRequired = true;
+        bool handleError = true;
+        ErrorResponseHandler errorResponseHandler;
+    };
+    using AnyReply = std::shared_ptr<BaseResponse>;
+    using ReplyParser = AnyReply (*)(std::string_view text);
+
+    template <std::derived_from<BaseResponse> T>
+    Reply<T> Request(Call call) {
+        const ReplyParser parse = [](std::string_view text) -> AnyReply {
+            return Engine::Json::Parse<std::shared_ptr<T>>(text);
+        };
+        co_return std::static_pointer_cast<T>(co_await SendRequest(std::move(call), parse));
+    }
+
+    // APIService.cpp: the pipeline.
+    Engine::Task<AnyReply> SendRequest(Call call, ReplyParser parse);
+    Engine::Task<> AddHeaders(Engine::HttpRequest* request);
+
+    // APIServiceSession.cpp: renewal.
+    Engine::Task<Token> GetAccessToken();
+    Engine::Task<Token> RefreshSessionAsync();
+    Engine::Task<Token> RefreshOnceAsync();
+    std::vector<std::string> HeldSecrets() const;
+
+    // APIServiceErrors.cpp: what the player sees of a failure.
+    static void HandleFailedSend(const Call& call, const Engine::HttpResponse& response);
+    static bool CheckForHTTPError(const Call& call, const Engine::HttpResponse& response);
+    static Engine::Task<bool> CheckForResponseError(AnyReply response, ErrorRequest where);
+    static bool ShowStatusDialog(int status, const std::string& message, const ErrorRequest& where);
+    static ErrorRequest ErrorRequestFor(const Call& call, const Engine::HttpResponse& response);
+    static void ReloadOrQuit();
+
+    std::optional<SerializedTokenData> tokenData;
+    std::optional<Engine::CompletionSource<Token>> refreshInFlight;
+    int sessionRevision = 0;
+};
+
+}  // namespace Tovrin

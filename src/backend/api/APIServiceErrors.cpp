@@ -1,0 +1,132 @@
+#include "backend/account/AccountService.h"
+#include "backend/api/APIService.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
+#include "engine/net/Http.h"
+#include "engine/scene/Application.h"
+#include "framework/services/ServiceLocator.h"
+#include "framework/ui/ErrorRequest.h"
+#include "framework/ui/Loading.h"
+#include "framework/ui/UIService.h"
+
+namespace Tovrin {
+namespace {
+
+namespace Log = Engine::Log;
+namespace Text = Engine::Text;
+
+constexpr int kUnauthorized = 401;
+constexpr int kForbidden = 403;
+constexpr int kBadGateway = 502;
+/// Only ever a body's `statusCode`.
+constexpr int kForcedSignOut = 4107;
+
+constexpr const char* kSessionLostText = "This account has logged into another device. Please login again.";
+constexpr const char* kBannedText = "Your account has been banned. \nPlease contact Support Team for more details.";
+constexpr const char* kUnavailableText = "Cannot connect to server. Please try again later.";
+constexpr const char* kUnreachableText =
+    "Unable to connect to the server. \nPlease check your network connection and try again.";
+
+bool Mentions(const Engine::HttpResponse& response, std::string_view words) {
+    return Text::Contains(Text::ToLower(response.error), words);
+}
+
+std::string FailureMessage(const Engine::HttpResponse& response) {
+    return Text::IsBlank(response.body) ? response.error : response.error + "\n" + response.body;
+}
+
+std::shared_ptr<BaseResponse> ReadEnvelope(const Engine::HttpResponse& response) {
+    return Engine::Json::TryParse<std::shared_ptr<BaseResponse>>(response.body).value_or(nullptr);
+}
+
+void ShowError(std::string message, const char* code, const ErrorRequest& where, const char* title = "Error") {
+    UIService::ShowErrorDialog(std::move(message), nullptr, title, "OK", code, where).Forget();
+}
+
+/// An outage during a renewal also ends here, so a guest must be able to come back to the same player.
+Engine::Task<> SignOutAfterLostSession() {
+    const auto accounts = co_await ServiceLocator::GetSceneServiceAsync<AccountService>();
+    accounts->SignOut(AccountService::EGuestSecret::Keep).Forget();
+}
+
+Engine::Task<> SignOutOnBackendsOrder(std::string reason) {
+    const auto accounts = co_await ServiceLocator::GetSceneServiceAsync<AccountService>();
+    if (!accounts || !accounts->IsAuthenticated()) co_return;
+    accounts->SignOut().Forget();
+    Log::Info("User signed out due to error: {}", reason);
+}
+
+}  // namespace
+
+void APIService::HandleFailedSend(const Call& call, const Engine::HttpResponse& response) {
+    const std::string failure = FailureMessage(response);
+    Log::Error("Error from {} {}: {}", call.method, call.address, failure);
+    if (!call.handleError) return;
+
+    const ErrorRequest where = ErrorRequestFor(call, response);
+    const auto envelope = ReadEnvelope(response);
+    const std::string message = envelope ? envelope->message : "";
+    if (ShowStatusDialog(response.status, message, where)) return;
+
+    Loading::Close(/*force=*/true);
+    Log::Error("Error from {} {}: message [{}], error [{}]", call.method, call.address, failure, response.error);
+    if (Mentions(response, "timeout")) return ShowError("Request timeout", "request_timeout", where);
+    if (Mentions(response, "unknown error")) {
+        return ShowError(kUnreachableText, "network_unreachable", where, "Network Error");
+    }
+    if (envelope && call.errorResponseHandler && call.errorResponseHandler(*envelope)) return;
+    if (!message.empty()) return ShowError(message, "api_error", where);
+    ShowError(failure, "request_failed", where);
+}
+
+/// A second line of defence: the transfer should have reported each of these as a failure.
+bool APIService::CheckForHTTPError(const Call& call, const Engine::HttpResponse& response) {
+    if (response.status > 0 && response.status < 400) return false;
+
+    const std::string message =
+        Mentions(response, "timeout")
+            ? fmt::format("{} request to {} timed out after {} seconds", call.method, call.address, kTimeoutSeconds)
+            : fmt::format("{} request to {} failed with error: {}", call.method, call.address, response.error);
+    const char* code = Text::Contains(message, "timed out") ? "request_timeout" : "request_failed";
+    ShowError(message, code, ErrorRequestFor(call, response));
+    return true;
+}
+
+Engine::Task<bool> APIService::CheckForResponseError(AnyReply response, ErrorRequest where) {
+    if (!response || response->statusCode == 200) co_return false;
+
+    if (response->statusCode == kForcedSignOut) co_await SignOutOnBackendsOrder(response->message);
+    // Unlike a failed send, an ordinary error in the body leaves the overlay to the caller.
+    if (!ShowStatusDialog(response->statusCode, response->message, where)) {
+        ShowError(response->message, "api_error", where);
+    }
+    co_return true;
+}
+
+/// The three statuses that mean the same from HTTP and from a reply's body. False for any other.
+bool APIService::ShowStatusDialog(int status, const std::string& message, const ErrorRequest& where) {
+    if (status != kUnauthorized && status != kForbidden && status != kBadGateway) return false;
+
+    Loading::Close(/*force=*/true);
+    if (status == kUnauthorized) {
+        const auto signOut = [] { SignOutAfterLostSession().Forget(); };
+        const std::string text = message.empty() ? kSessionLostText : message;
+        UIService::ShowLargeErrorDialog(text, signOut, "Error", "OK", "session_lost", where).Forget();
+    } else if (status == kForbidden) {  // The backend has no other use for this status than a ban.
+        UIService::ShowErrorDialog(kBannedText, &ReloadOrQuit, "Account Banned", "OK", "account_banned", where)
+            .Forget();
+    } else {
+        UIService::ShowLargeErrorDialog(kUnavailableText, nullptr, "Error", "OK", "server_unavailable", where).Forget();
+    }
+    return true;
+}
+
+ErrorRequest APIService::ErrorRequestFor(const Call& call, const Engine::HttpResponse& response) {
+    return ErrorRequest::For(call.address, response.status);
+}
+
+void APIService::ReloadOrQuit() {
+    Engine::Application::Current().Quit();
+}
+
+}  // namespace Tovrin
