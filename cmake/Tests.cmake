@@ -14,6 +14,10 @@ add_library(test-libraries INTERFACE)
 target_include_directories(test-libraries INTERFACE tests)
 target_link_libraries(test-libraries INTERFACE GTest::gmock_main nlohmann_json::nlohmann_json PkgConfig::HTTPLIB)
 
+# What ./check builds under the sanitizers, and what it builds for release.
+add_custom_target(unit-tests)
+add_custom_target(playthroughs)
+
 function(dawnway_tests folder)
     dawnway_sources(sources tests/${folder})
     if(NOT sources)
@@ -24,6 +28,11 @@ function(dawnway_tests folder)
     target_precompile_headers(test-${folder} PRIVATE cmake/Precompiled.h <gmock/gmock.h>)
     if(baked AND "game-harness" IN_LIST ARGN)
         add_dependencies(test-${folder} bake)
+    endif()
+    if(folder STREQUAL playthroughs)
+        add_dependencies(playthroughs test-${folder})
+    else()
+        add_dependencies(unit-tests test-${folder})
     endif()
     gtest_discover_tests(test-${folder} TEST_PREFIX ${folder}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
         PROPERTIES LABELS ${folder} TIMEOUT 600)

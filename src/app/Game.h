@@ -1,0 +1,12 @@
+/// Starting the game in an application: the same for the window and for the test harness.
+#pragma once
+
+#include <string>
+
+#include "backend/api/ServiceAddresses.h"
+#include "engine/scene/Application.h"
+
+inline constexpr const char* kBootScene = "BootScene";
+
+/// Runs the start-up hooks and loads `firstScene`, if one is given.
+void StartGame(Engine::Application& application, ServiceAddresses addresses, std::string firstScene = kBootScene);
