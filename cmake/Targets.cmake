@@ -19,7 +19,7 @@ function(dawnway_library name)
     add_library(${name} OBJECT ${sources})
     target_include_directories(${name} PUBLIC src)
     target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
-    target_link_libraries(${name} INTERFACE $<TARGET_OBJECTS:${name}>)
+    target_sources(${name} INTERFACE $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:$<TARGET_OBJECTS:${name}>>)
     target_precompile_headers(${name} PRIVATE cmake/Precompiled.h)
 endfunction()
 

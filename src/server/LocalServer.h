@@ -5,7 +5,6 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +15,7 @@ using UtcTime = std::chrono::system_clock::time_point;
 struct Options {
     /// The player's data folder. The server keeps everything in "server/" beneath it.
     std::string dataFolder;
-    /// Heroes, skills, stages and the rest. Empty means the "data/" folder of the source tree.
+    /// Heroes, skills, stages and the rest. Empty means the "data/" folder beside the program.
     std::string contentFolder;
     /// 0 picks a free port.
     int port = 0;
@@ -32,17 +31,15 @@ struct LoggedRequest {
     std::string path;
     std::string bearer;
     std::string body;
-    /// 0 while the reply is held back, and for a dropped connection.
+    /// 0 for a dropped connection.
     int status = 0;
 };
 
 /// What the server does, once, in place of its usual answer.
 struct ScriptedReply {
-    /// 0 drops the connection. Absent serves the request as usual, after the delay.
-    std::optional<int> status;
+    /// 0 drops the connection.
+    int status = 200;
     std::string body;
-    /// Seconds on `Options::clock`, so that a virtual clock decides when the reply leaves.
-    double delaySeconds = 0;
 };
 
 enum class EPaymentStatus { Completed, Failed, Cancelled };
@@ -64,14 +61,12 @@ public:
 
     /// Starts the request log. It is off until then, since it holds tokens and grows without bound.
     void RecordRequests();
-    /// The requests since the last call, in order of arrival.
+    /// The requests since the last call, in the order in which they were answered.
     std::vector<LoggedRequest> TakeRequests();
 
     /// Queues a reply for the next request with this method and route. The route has no base and no query, and "*"
     /// stands for any one segment: "auth/me", "battles/sessions/*".
     void ScriptReply(std::string method, std::string route, ScriptedReply reply);
-    /// How many requests wait for a delay that the clock has not yet passed.
-    int HeldReplies() const;
 
     // The next five act on every player in the database: a test's server has just the ones that it signed in.
 

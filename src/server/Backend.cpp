@@ -1,0 +1,151 @@
+#include "server/Backend.h"
+
+#include <fmt/format.h>
+
+#include "server/common/Files.h"
+#include "server/common/Secrets.h"
+#include "server/routes/Articles.h"
+#include "server/routes/Battles.h"
+#include "server/routes/Events.h"
+#include "server/routes/Identity.h"
+#include "server/routes/Payments.h"
+#include "server/routes/Players.h"
+#include "server/routes/Progress.h"
+#include "server/routes/Roster.h"
+#include "server/routes/Shop.h"
+#include "server/routes/SignIn.h"
+#include "server/storage/Schema.h"
+
+namespace Server {
+namespace {
+
+enum class EAccess { Anyone, Player };
+
+struct Route {
+    std::string_view method;
+    std::string_view pattern;
+    EAccess access;
+    Reply (*answer)(Call&);
+};
+
+/// Beneath the game's base address.
+constexpr Route kApiRoutes[] = {
+    {"GET", "settings", EAccess::Anyone, [](Call& call) { return SuccessWithText(call.content.settings); }},
+    {"POST", "auth/guest", EAccess::Anyone, SignInAsGuest},
+    {"POST", "auth/orbisvale", EAccess::Anyone, SignInWithAccount},
+    {"POST", "auth/refresh-token", EAccess::Anyone, RefreshSession},
+    {"POST", "auth/link", EAccess::Player, LinkAccount},
+    {"GET", "auth/me", EAccess::Player, GetProfile},
+    {"PUT", "user/username", EAccess::Player, RenamePlayer},
+    {"DELETE", "user", EAccess::Player, DeletePlayer},
+
+    {"GET", "heroes", EAccess::Player, ListHeroes},
+    {"GET", "heroes/*", EAccess::Player, GetHero},
+    {"GET", "weapons", EAccess::Player, ListWeapons},
+    // "rooster" is the wire's spelling.
+    {"GET", "rooster", EAccess::Player, GetRoster},
+    {"PUT", "rooster/hero", EAccess::Player, EquipHero},
+    {"PUT", "rooster/weapon", EAccess::Player, EquipWeapon},
+
+    {"GET", "maps", EAccess::Player, [](Call& call) { return SuccessWithText(call.content.maps); }},
+    {"GET", "maps/progress", EAccess::Player, GetProgress},
+    {"GET", "maps/*/leaderboard", EAccess::Player, GetLeaderboard},
+    {"GET", "battles/settings", EAccess::Player,
+     [](Call& call) { return SuccessWithText(call.content.battleSettings); }},
+    {"POST", "battles/sessions", EAccess::Player, StartBattle},
+    {"GET", "battles/sessions/*", EAccess::Player, GetBattle},
+    {"PATCH", "battles/sessions/*", EAccess::Player, EndBattle},
+
+    {"GET", "news", EAccess::Player, ListNews},
+    {"POST", "news/*/read", EAccess::Player, MarkNewsRead},
+    {"GET", "pages/*", EAccess::Player, GetPage},
+    {"POST", "pages/*/read", EAccess::Player, MarkPageRead},
+
+    {"GET", "shop-tabs", EAccess::Player, ListShopTabs},
+    {"GET", "shop-packages", EAccess::Player, ListPackages},
+    {"POST", "shop-packages/purchase", EAccess::Player, BuyWithCore},
+    {"POST", "commerce/payments/purchase-with-usd", EAccess::Player, StartPayment},
+    {"GET", "commerce/payments/status/*", EAccess::Player, GetPaymentStatus},
+
+    {"POST", "analytics/events", EAccess::Player, StoreEvents},
+};
+
+/// The identity service, and what a browser or an image loader asks for.
+constexpr Route kRootRoutes[] = {
+    {"POST", "v1/otp/request", EAccess::Anyone, RequestCode},
+    {"POST", "v1/otp/verify", EAccess::Anyone, VerifyCode},
+    {"POST", "v1/token/refresh", EAccess::Anyone, RefreshIdentity},
+    {"POST", "v1/logout", EAccess::Anyone, LogOut},
+    {"GET", "pictures/*", EAccess::Anyone, GetPicture},
+    {"GET", "checkout/*", EAccess::Anyone, ShowCheckout},
+    {"POST", "checkout/*", EAccess::Anyone, SubmitCheckout},
+};
+
+/// The route with its argument.
+std::pair<Route, std::string> FindRoute(const Request& request) {
+    std::string_view path = request.path;
+    std::span<const Route> routes = kRootRoutes;
+    if (path.starts_with(kApiBase)) {
+        path.remove_prefix(kApiBase.size());
+        routes = kApiRoutes;
+    }
+    for (const Route& route : routes) {
+        if (route.method != request.method) continue;
+        if (auto argument = MatchRoute(route.pattern, path)) return {route, std::move(*argument)};
+    }
+    throw NotFound("address");
+}
+
+std::filesystem::path ServerFolder(const Options& options) {
+    return std::filesystem::absolute(options.dataFolder) / "server";
+}
+
+std::string PrepareDatabasePath(const Options& options) {
+    MakePrivateFolders(ServerFolder(options));
+    return ServerFolder(options) / "dawnway.sqlite";
+}
+
+}  // namespace
+
+Backend::Backend(const Options& options, std::string origin)
+    : clock(options.clock),
+      content(LoadContent(options.contentFolder)),
+      site{std::move(origin), ServerFolder(options) / "outbox", options.announce},
+      db(PrepareDatabasePath(options)) {
+    InitializeSecrets();
+    EnsureSchema(db);
+}
+
+Reply Backend::Answer(const Request& request) {
+    try {
+        return Dispatch(request);
+    } catch (const Refusal& refusal) {
+        return refusal.ToReply();
+    } catch (const BadField& error) {
+        return Refusal(400, "BAD_REQUEST", fmt::format("The request was not understood ({}).", error.what())).ToReply();
+    } catch (const std::exception& error) {
+        site.announce(fmt::format("A request failed: {}", error.what()));
+        return Refusal(500, "INTERNAL_ERROR", "Something went wrong. Please try again.").ToReply();
+    }
+}
+
+Reply Backend::Dispatch(const Request& request) {
+    if (request.isOversized) throw Refusal(413, "PAYLOAD_TOO_LARGE", "The request is too large.");
+    const auto [route, argument] = FindRoute(request);
+    Reply reply;
+    Transact([&](const Context& context) {
+        Call call{context, request, argument};
+        if (route.access == EAccess::Player) call.player = Authenticate(context, request.bearer);
+        reply = route.answer(call);
+    });
+    return reply;
+}
+
+void Backend::Transact(const std::function<void(const Context&)>& work) {
+    const std::scoped_lock lock(turn);
+    Transaction transaction(db);
+    work({db, content, site, ToMillis(std::chrono::floor<std::chrono::milliseconds>(clock().time_since_epoch()))});
+    transaction.Commit();
+}
+
+}  // namespace Server

@@ -1,0 +1,44 @@
+#include "server/http/Interceptor.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Server {
+
+Reply Interceptor::Answer(const Request& request, const std::function<Reply(const Request&)>& serve) {
+    const std::string route = request.path.substr(request.path.starts_with(kApiBase) ? kApiBase.size() : 0);
+    const auto scripted = TakeScripted(request.method, route);
+    Reply reply = scripted ? Reply{scripted->status, scripted->body} : serve(request);
+
+    const std::scoped_lock lock(mutex);
+    if (isRecording)
+        log.push_back({request.method, route + request.queryText, request.bearer, request.body, reply.status});
+    return reply;
+}
+
+std::optional<ScriptedReply> Interceptor::TakeScripted(const std::string& method, std::string_view route) {
+    const std::scoped_lock lock(mutex);
+    const auto next = std::ranges::find_if(
+        script, [&](const Queued& queued) { return queued.method == method && MatchRoute(queued.route, route); });
+    if (next == script.end()) return std::nullopt;
+    ScriptedReply reply = std::move(next->reply);
+    script.erase(next);
+    return reply;
+}
+
+void Interceptor::StartRecording() {
+    const std::scoped_lock lock(mutex);
+    isRecording = true;
+}
+
+std::vector<LoggedRequest> Interceptor::TakeRequests() {
+    const std::scoped_lock lock(mutex);
+    return std::exchange(log, {});
+}
+
+void Interceptor::Script(std::string method, std::string route, ScriptedReply reply) {
+    const std::scoped_lock lock(mutex);
+    script.push_back({std::move(method), std::move(route), std::move(reply)});
+}
+
+}  // namespace Server

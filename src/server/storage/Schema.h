@@ -1,0 +1,11 @@
+// The tables of the server's database.
+#pragma once
+
+namespace Server {
+
+class Database;
+
+/// Creates the tables in a new database, and refuses one that a newer build has written.
+void EnsureSchema(Database& db);
+
+}  // namespace Server
