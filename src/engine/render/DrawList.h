@@ -90,21 +90,19 @@ public:
     DrawStyle style;
 
     void Clear();
-    /// Keeps what follows out of the batches so far, and answers their number.
-    std::size_t Seal() { return sealed = batchCount; }
     std::span<const DrawVertex> Vertices() const { return allVertices; }
     std::span<const Batch> Batches() const { return {batches.data(), batchCount}; }
 
 private:
     void Append(const Texture* texture, std::span<const DrawVertex> vertices, std::span<const std::uint32_t> indices);
     Batch& BatchFor(const Texture* texture, const Box& box);
+    static void Cover(Batch& batch, const Box& box);
 
     ESpace space;
     std::vector<DrawVertex> allVertices;
     /// Only the first `batchCount` are in use; the rest keep their memory for the next frame.
     std::vector<Batch> batches;
     std::size_t batchCount = 0;
-    std::size_t sealed = 0;
     std::vector<Box> clips;
     std::optional<Matrix4> transform;
 };

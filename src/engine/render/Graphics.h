@@ -11,8 +11,10 @@
 namespace Engine {
 
 class Camera;
+class CaptureTarget;
 class DrawList;
 class FrameDrawer;
+class GlContext;
 
 /// Something that paints flat triangles each time a frame is drawn: the interface.
 class Painter {
@@ -43,8 +45,8 @@ public:
     Pixels Capture();
     /// Throws when the file cannot be written.
     void SaveScreenshot(const std::string& pngPath);
-    /// Draws into the window whose context is current.
-    void DrawToWindow();
+    /// Draws into whatever the current context has bound: for the window.
+    void Draw();
     /// Frees what the graphics device holds; for a window, before it drops its context.
     void ReleaseDevice();
 
@@ -54,12 +56,10 @@ public:
     bool smoothCaptures = true;
 
 private:
-    class Offscreen;
-
-    void Draw();
-
     std::vector<Painter*> painters;
-    std::unique_ptr<Offscreen> offscreen;
+    /// Only where there is no window.
+    std::unique_ptr<GlContext> ownContext;
+    std::unique_ptr<CaptureTarget> target;
     std::unique_ptr<FrameDrawer> drawer;
     FrameStatistics statistics;
 };

@@ -84,6 +84,8 @@ public:
     std::vector<Bone> bones;
     std::vector<Joint> joints;
     std::vector<ModelClip> clips;
+    /// Of a model with bones.
+    Bounds restBounds;
 };
 
 }  // namespace Engine

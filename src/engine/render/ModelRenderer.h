@@ -9,6 +9,7 @@
 #include "engine/core/OrderedMap.h"
 #include "engine/render/Model.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Skinning.h"
 
 namespace Engine {
 
@@ -35,6 +36,7 @@ public:
 
     void OnEnabled() override;
     void OnMoved() override { placedRevision = kNotPlaced; }
+    void PrepareToDraw() override;
     void Submit(CameraPass& pass) override;
 
 private:
@@ -49,9 +51,7 @@ private:
     OrderedMap<std::string, Ref<Node>> sockets;
 
     Ref<PoseSource> poseSource;
-    std::vector<BonePose> pose;
-    std::vector<Matrix4> boneMatrices;
-    std::vector<Matrix4> jointMatrices;
+    Skeleton skeleton;
     Matrix4 worldMatrix{1};
     Bounds worldBounds;
     /// The revision of the first mesh when the two above were computed.

@@ -3,7 +3,7 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,7 +57,8 @@ private:
     class LayerDrawer;
 
     void Restart();
-    void Emit(const ParticleLayer& layer, LayerState& state, float delta);
+    void StopEmitting();
+    void Emit(const ParticleLayer& layer, LayerState& state, Vector3 from, Vector3 to);
     void Spawn(const ParticleLayer& layer, LayerState& state, float birth, float turn, Vector3 origin);
     bool HasEmittedAll() const;
 
@@ -75,6 +76,7 @@ private:
     /// Scaled seconds for which it has run; `startedAt` is the latest `Play` on this clock.
     float clock = 0;
     float startedAt = 0;
+    float emittedUntil = 0;
     std::uint32_t spawned = 0;
     std::optional<Vector3> lastPosition;
 };

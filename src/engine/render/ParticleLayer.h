@@ -14,6 +14,19 @@ enum class EEmitFrom { Point, Sphere, Circle, Disc, Box };
 enum class EEmitToward { Anywhere, Outward, Up, Down, Forward, Back };
 enum class EFacing { Camera, Motion, Ground, Level, Upright };
 
+/// A particle's random numbers: the same ones, in the same order, each time that it is drawn.
+class ParticleDice {
+public:
+    explicit ParticleDice(std::uint32_t seed) : state(seed) {}
+
+    /// In 0..1.
+    float Roll();
+    Vector3 Direction();
+
+private:
+    std::uint32_t state;
+};
+
 struct ParticleLayer {
     static void Describe(Fields<ParticleLayer>& fields);
 
@@ -22,12 +35,14 @@ struct ParticleLayer {
         Vector3 start;
         Vector3 velocity;
         Vector3 wanderPhase;
-        float life = 1;
     };
 
     /// `turn` is where it stands in its burst, 0..1, for layers that spread evenly.
-    Path PathOf(std::uint32_t seed, float turn) const;
+    Path PathOf(ParticleDice& dice, float turn) const;
     Vector3 PositionAt(const Path& path, float age) const;
+    /// How far gravity has pulled a particle down by that age.
+    float FallAt(float age) const;
+    bool EmitsOverTime() const { return rate > 0 || perUnit > 0 || every > 0 || stays; }
     /// How far a particle can get from where the effect was at its birth.
     float Reach() const;
 
@@ -76,8 +91,5 @@ struct ParticleLayer {
     OverLife<float> alphas{{1, 1, 0}};
     float trail = 0;
 };
-
-/// The same number in 0..1 for the same particle and purpose, every time.
-float ParticleChance(std::uint32_t seed, std::uint32_t purpose);
 
 }  // namespace Engine

@@ -29,6 +29,8 @@ public:
     void OnEnabled() override;
     void OnDisabled() override;
 
+    /// Before the first camera of a frame that is drawn.
+    virtual void PrepareToDraw() {}
     /// Hands the pass what the camera can see of it.
     virtual void Submit(CameraPass& pass) = 0;
 
@@ -36,6 +38,8 @@ protected:
     /// What stands in while there is no material.
     virtual const Material& DefaultMaterial() const;
     const Material& CurrentMaterial() const { return material ? *material : DefaultMaterial(); }
+    /// The colour of a flat thing: its own, times its material's colour and opacity.
+    Color FlatColor() const { return color * CurrentMaterial().color * kWhite.WithAlpha(CurrentMaterial().Opacity()); }
 
     std::shared_ptr<Material> material;
     Color color = kWhite;

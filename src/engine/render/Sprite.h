@@ -18,7 +18,7 @@ public:
     Sprite(std::shared_ptr<Texture> texture, std::string name) : name(std::move(name)), texture(std::move(texture)) {}
 
     static std::shared_ptr<Sprite> Load(const AssetFile& file);
-    /// Decodes a download at once. Null, with a warning in the log, unless it is a whole image.
+    /// Decodes a download at once. Null, with the reason in the log, unless it is a whole image.
     static std::shared_ptr<Sprite> FromBytes(std::string bytes, std::string name = "download");
 
     /// In pixels. Asking decodes the file.

@@ -46,6 +46,7 @@ public:
     void SharpenFor(Vector2 drawnSize) const;
     const Pixels& GetPixels() const;
     ETextureFormat Format() const { return format; }
+    const std::string& Name() const { return name; }
     /// Whether it is a picture, which may be drawn much smaller than it is, and not an atlas.
     bool WantsMipmaps() const { return !name.empty(); }
     /// Rises with each change of the pixels.

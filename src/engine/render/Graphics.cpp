@@ -1,0 +1,45 @@
+#include "engine/render/Graphics.h"
+
+#include <SDL_image.h>
+
+#include <stdexcept>
+
+#include "engine/platform/Screen.h"
+#include "engine/render/gl/CaptureTarget.h"
+#include "engine/render/gl/FrameDrawer.h"
+#include "engine/render/gl/GlContext.h"
+
+namespace Engine {
+
+Graphics::Graphics() = default;
+Graphics::~Graphics() = default;
+
+Pixels Graphics::Capture() {
+    if (!GlContext::AnyIsCurrent()) ownContext = std::make_unique<GlContext>();
+    if (!target) target = std::make_unique<CaptureTarget>();
+    target->Begin(Screen::Width(), Screen::Height(), smoothCaptures);
+    Draw();
+    return target->Finish();
+}
+
+void Graphics::SaveScreenshot(const std::string& pngPath) {
+    Pixels pixels = Capture();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.bytes.data(), pixels.width, pixels.height, 32,
+                                                              4 * pixels.width, SDL_PIXELFORMAT_RGBA32);
+    const bool saved = surface && IMG_SavePNG(surface, pngPath.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    if (!saved) throw std::runtime_error("Cannot write " + pngPath + ": " + IMG_GetError());
+}
+
+void Graphics::Draw() {
+    if (!drawer) drawer = std::make_unique<FrameDrawer>();
+    statistics = drawer->Draw(painters);
+}
+
+void Graphics::ReleaseDevice() {
+    drawer.reset();
+    target.reset();
+    ownContext.reset();
+}
+
+}  // namespace Engine

@@ -1,0 +1,119 @@
+#include "engine/render/Texture.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+
+namespace Engine {
+namespace {
+
+constexpr int kLongestSide = 8192;
+constexpr float kLongestRasterSide = 4096;
+/// An SVG that has to be rasterised again gets this much to spare, so that a growing one is not redone every frame.
+constexpr float kRasterHeadroom = 1.3f;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+Stream Open(const std::string& bytes) {
+    return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), &SDL_RWclose};
+}
+
+Pixels ToPixels(SDL_Surface& decoded) {
+    const Surface rgba(SDL_ConvertSurfaceFormat(&decoded, SDL_PIXELFORMAT_RGBA32, 0), &SDL_FreeSurface);
+    if (!rgba) return {};
+    const std::size_t rowBytes = std::size_t{4} * rgba->w;
+    Pixels pixels{rgba->w, rgba->h, std::vector<std::uint8_t>(rowBytes * rgba->h)};
+    for (int y = 0; y < rgba->h; ++y) {
+        std::memcpy(&pixels.bytes[y * rowBytes], static_cast<const char*>(rgba->pixels) + y * rgba->pitch, rowBytes);
+    }
+    return pixels;
+}
+
+}  // namespace
+
+Color Pixels::At(int x, int y) const {
+    const std::uint8_t* pixel = &bytes.at((std::size_t{1} * y * width + x) * 4);
+    return Color{1.0f * pixel[0], 1.0f * pixel[1], 1.0f * pixel[2], 1.0f * pixel[3]} * (1 / 255.0f);
+}
+
+std::shared_ptr<Texture> Texture::Create(int width, int height, ETextureFormat format) {
+    auto texture = std::make_shared<Texture>();
+    const std::size_t pixelBytes = format == ETextureFormat::Rgba ? 4 : 1;
+    texture->format = format;
+    texture->pixels = {width, height, std::vector<std::uint8_t>(pixelBytes * width * height)};
+    texture->size = {width, height};
+    texture->revision = 1;
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::FromFile(std::string bytes, std::string name) {
+    auto texture = std::make_shared<Texture>();
+    const Stream stream = Open(bytes);
+    const bool isBitmap = stream && (IMG_isPNG(stream.get()) || IMG_isJPG(stream.get()) || IMG_isWEBP(stream.get()));
+    texture->isVector = stream && !isBitmap && IMG_isSVG(stream.get());
+    if (!isBitmap && !texture->isVector) throw std::runtime_error("not a PNG, JPEG, WebP or SVG image");
+    texture->file = std::move(bytes);
+    texture->name = std::move(name);
+    return texture;
+}
+
+void Texture::Write(int x, int y, int width, int height, std::span<const std::uint8_t> bytes) {
+    const std::size_t pixelBytes = format == ETextureFormat::Rgba ? 4 : 1;
+    const std::size_t rowBytes = pixelBytes * width;
+    if (x < 0 || y < 0 || width < 0 || height < 0 || x + width > pixels.width || y + height > pixels.height ||
+        bytes.size() < rowBytes * height) {
+        throw std::out_of_range("Writing outside a texture");
+    }
+    for (int row = 0; row < height; ++row) {
+        std::copy_n(bytes.data() + row * rowBytes, rowBytes,
+                    pixels.bytes.data() + pixelBytes * ((y + row) * pixels.width + x));
+    }
+    ++revision;
+}
+
+Vector2 Texture::Size() const {
+    GetPixels();
+    return size;
+}
+
+const Pixels& Texture::GetPixels() const {
+    if (revision == 0) {
+        Decode({0, 0});
+        size = {pixels.width, pixels.height};
+    }
+    return pixels;
+}
+
+void Texture::SharpenFor(Vector2 drawnSize) const {
+    if (!isVector || GetPixels().bytes.empty()) return;
+    const float most = kLongestRasterSide / std::max(size.x, size.y);
+    const float wanted = std::min(std::max(drawnSize.x / size.x, drawnSize.y / size.y), most);
+    // A slight enlargement cannot be seen.
+    if (wanted * size.x > 1.12f * static_cast<float>(pixels.width)) {
+        Decode(size * std::min(wanted * kRasterHeadroom, most));
+    }
+}
+
+void Texture::Decode(Vector2 rasterSize) const {
+    ++revision;
+    const Stream stream = Open(file);
+    const Surface decoded(isVector ? IMG_LoadSizedSVG_RW(stream.get(), CeilToInt(rasterSize.x), CeilToInt(rasterSize.y))
+                                   : IMG_Load_RW(stream.get(), 0),
+                          &SDL_FreeSurface);
+    if (!isVector) file = {};
+
+    if (!decoded) {
+        Log::Error("The image \"{}\" cannot be decoded: {}", name, IMG_GetError());
+    } else if (std::max(decoded->w, decoded->h) > kLongestSide) {
+        Log::Error("The image \"{}\" is too large: {} x {}", name, decoded->w, decoded->h);
+    } else {
+        pixels = ToPixels(*decoded);
+    }
+}
+
+}  // namespace Engine

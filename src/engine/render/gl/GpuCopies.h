@@ -1,0 +1,45 @@
+/// The graphics device's copies of textures and meshes: made on first use, renewed on change, and dropped after
+/// their originals.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/gl/GlObject.h"
+
+namespace Engine {
+
+class Mesh;
+class Texture;
+
+class GpuCopies {
+public:
+    GpuCopies();
+
+    void Bind(const Texture& texture, bool tiled);
+    /// Binds its vertices and its indices.
+    void Bind(const Mesh& mesh);
+    void DropOrphans();
+
+private:
+    /// Orphans are dropped before each frame, so an address is never taken for that of an earlier original.
+    struct Copy {
+        std::weak_ptr<const void> original;
+        int revision = -1;
+    };
+    struct TextureCopy : Copy {
+        GlTexture texture;
+    };
+    struct MeshCopy : Copy {
+        GlBuffer vertices;
+        GlBuffer indices;
+    };
+
+    std::unordered_map<const Texture*, TextureCopy> textures;
+    std::unordered_map<const Mesh*, MeshCopy> meshes;
+    /// By mipmaps, and then by tiling.
+    std::array<std::array<GlSampler, 2>, 2> samplers;
+};
+
+}  // namespace Engine

@@ -1,0 +1,40 @@
+/// A parsed .glb file, whose numbers are read with every offset checked. Anything wrong throws.
+#pragma once
+
+#include <tiny_gltf.h>
+
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace Engine {
+
+class GlbFile {
+public:
+    /// Opens no other file, and decodes no image: an image's `image` holds its encoded bytes.
+    explicit GlbFile(std::string_view bytes);
+
+    /// One entry for each element; components that the accessor lacks are taken from (0, 0, 0, 1).
+    std::vector<Vector4> ReadVectors(int accessor) const;
+    std::vector<Matrix4> ReadMatrices(int accessor) const;
+    std::vector<std::uint32_t> ReadIndices(int accessor) const;
+
+    template <class T>
+    static const T& At(const std::vector<T>& list, int index) {
+        if (index < 0 || index >= std::ssize(list)) throw std::runtime_error("a reference leads nowhere");
+        return list[index];
+    }
+
+    tinygltf::Model content;
+
+private:
+    /// The accessor's numbers, packed.
+    template <class Number>
+    std::vector<Number> Read(const tinygltf::Accessor& accessor) const;
+    template <class Number>
+    std::vector<Number> ReadView(int view, std::size_t offset, std::size_t count, int width, int componentType) const;
+};
+
+}  // namespace Engine

@@ -1,0 +1,166 @@
+#include "engine/render/gltf/GlbGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace Engine {
+namespace {
+
+constexpr Vector3 kMirror{-1, 1, 1};
+
+/// glTF's colours are linear; the engine works in the screen's own.
+PackedColor ToScreenColor(Vector4 linear) {
+    const auto encode = [](float value) {
+        return value <= 0.0031308f ? value * 12.92f : 1.055f * std::pow(value, 1 / 2.4f) - 0.055f;
+    };
+    return Pack({encode(linear.r), encode(linear.g), encode(linear.b), linear.a});
+}
+
+Vector4 ToVector(const std::vector<double>& numbers, Vector4 fallback) {
+    for (int index = 0; index < std::min<int>(4, std::ssize(numbers)); ++index) {
+        fallback[index] = static_cast<float>(numbers[index]);
+    }
+    return fallback;
+}
+
+PackedColor GlowOf(const tinygltf::Material& material) {
+    // With an emissive texture, which is not read, the factor alone would light the whole surface.
+    Vector4 glow = material.emissiveTexture.index < 0 ? ToVector(material.emissiveFactor, Vector4(0)) : Vector4(0);
+    glow.a = material.extensions.contains("KHR_materials_unlit") ? 1 : 0;
+    return ToScreenColor(glow);
+}
+
+}  // namespace
+
+void GlbGeometry::Add(const tinygltf::Primitive& primitive, const Placement& placement) {
+    const tinygltf::Material material =
+        primitive.material < 0 ? tinygltf::Material() : GlbFile::At(file.content.materials, primitive.material);
+    std::vector<MeshVertex> vertices = ReadVertices(primitive, material, placement.matrix);
+    std::vector<std::uint32_t> triangles = ReadTriangles(primitive, vertices.size());
+    if (triangles.empty()) return;
+
+    // Mirroring turns every triangle inside out, unless the node was mirrored to begin with.
+    if (glm::determinant(glm::mat3(placement.matrix)) >= 0) {
+        for (std::size_t corner = 0; corner < triangles.size(); corner += 3) {
+            std::swap(triangles[corner + 1], triangles[corner + 2]);
+        }
+    }
+    if (!primitive.attributes.contains("NORMAL")) ComputeNormals(vertices, triangles);
+
+    Group& group = GroupFor(material);
+    const auto first = static_cast<std::uint32_t>(group.vertices.size());
+    for (const std::uint32_t corner : triangles) group.triangles.push_back(first + corner);
+    group.vertices.insert(group.vertices.end(), vertices.begin(), vertices.end());
+    if (placement.jointCount > 0) AddWeights(primitive, placement, vertices.size(), group);
+}
+
+std::vector<Model::Part> GlbGeometry::TakeParts() {
+    std::vector<Model::Part> parts;
+    for (auto& [key, group] : groups) {
+        parts.push_back({std::make_shared<Mesh>(), group.material});
+        parts.back().mesh->Set(std::move(group.vertices), std::move(group.triangles), std::move(group.weights));
+    }
+    return parts;
+}
+
+GlbGeometry::Group& GlbGeometry::GroupFor(const tinygltf::Material& source) {
+    const int texture = source.pbrMetallicRoughness.baseColorTexture.index;
+    const int image = texture < 0 ? -1 : GlbFile::At(file.content.textures, texture).source;
+    const auto [entry, isNew] = groups.try_emplace({image, source.alphaMode, source.doubleSided});
+    if (isNew) {
+        Material& material = entry->second.material;
+        material.blend = source.alphaMode == "BLEND" ? EBlend::Alpha : EBlend::Opaque;
+        material.cutoff = source.alphaMode == "MASK" ? static_cast<float>(source.alphaCutoff) : 0;
+        material.doubleSided = source.doubleSided;
+        if (image >= 0) {
+            const std::vector<unsigned char>& bytes = GlbFile::At(file.content.images, image).image;
+            material.texture = std::make_shared<Sprite>(Texture::FromFile({bytes.begin(), bytes.end()}, name), name);
+        }
+    }
+    return entry->second;
+}
+
+std::vector<Vector4> GlbGeometry::Attribute(const tinygltf::Primitive& primitive, const std::string& attribute,
+                                            std::size_t count) const {
+    const auto found = primitive.attributes.find(attribute);
+    if (found == primitive.attributes.end()) return {};
+    std::vector<Vector4> values = file.ReadVectors(found->second);
+    if (count > 0 && values.size() != count) throw std::runtime_error(attribute + " does not match the positions");
+    return values;
+}
+
+std::vector<MeshVertex> GlbGeometry::ReadVertices(const tinygltf::Primitive& primitive,
+                                                  const tinygltf::Material& material, const Matrix4& matrix) const {
+    const auto& surface = material.pbrMetallicRoughness;
+    const auto positions = Attribute(primitive, "POSITION", 0);
+    const auto normals = Attribute(primitive, "NORMAL", positions.size());
+    const auto colors = Attribute(primitive, "COLOR_0", positions.size());
+    const auto uvs =
+        Attribute(primitive, "TEXCOORD_" + std::to_string(surface.baseColorTexture.texCoord), positions.size());
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(matrix)));
+    const Vector4 baseColor = ToVector(surface.baseColorFactor, Vector4(1));
+
+    MeshVertex vertex{.color = ToScreenColor(baseColor), .glow = GlowOf(material)};
+    std::vector<MeshVertex> vertices(positions.size());
+    for (std::size_t index = 0; index < positions.size(); ++index) {
+        vertex.position = matrix * Vector4(Vector3(positions[index]) * kMirror, 1);
+        if (!normals.empty()) vertex.normal = Normalized(normalMatrix * (Vector3(normals[index]) * kMirror));
+        if (!uvs.empty()) vertex.uv = uvs[index];
+        if (!colors.empty() && (index == 0 || colors[index] != colors[index - 1])) {
+            vertex.color = ToScreenColor(baseColor * colors[index]);
+        }
+        vertices[index] = vertex;
+    }
+    return vertices;
+}
+
+std::vector<std::uint32_t> GlbGeometry::ReadTriangles(const tinygltf::Primitive& primitive,
+                                                      std::size_t vertexCount) const {
+    std::vector<std::uint32_t> indices(vertexCount);
+    std::iota(indices.begin(), indices.end(), 0);
+    if (primitive.indices >= 0) indices = file.ReadIndices(primitive.indices);
+    if (std::ranges::any_of(indices, [&](std::uint32_t index) { return index >= vertexCount; })) {
+        throw std::runtime_error("a triangle names a vertex that is not there");
+    }
+    if (primitive.mode == TINYGLTF_MODE_TRIANGLES) {
+        indices.resize(indices.size() / 3 * 3);
+        return indices;
+    }
+
+    std::vector<std::uint32_t> triangles;
+    for (std::size_t last = 2; last < indices.size(); ++last) {
+        if (primitive.mode == TINYGLTF_MODE_TRIANGLE_FAN) {
+            triangles.insert(triangles.end(), {indices[0], indices[last - 1], indices[last]});
+        } else if (primitive.mode == TINYGLTF_MODE_TRIANGLE_STRIP) {
+            const std::size_t odd = last % 2;
+            triangles.insert(triangles.end(), {indices[last - 2 + odd], indices[last - 1 - odd], indices[last]});
+        }
+    }
+    return triangles;
+}
+
+void GlbGeometry::AddWeights(const tinygltf::Primitive& primitive, const Placement& placement, std::size_t count,
+                             Group& group) const {
+    const auto joints = Attribute(primitive, "JOINTS_0", count);
+    const auto weights = Attribute(primitive, "WEIGHTS_0", count);
+    const bool skinned = placement.skinned && !joints.empty() && !weights.empty();
+
+    for (std::size_t index = 0; index < count; ++index) {
+        JointWeights& bound = group.weights.emplace_back();
+        bound.joints.fill(static_cast<std::uint16_t>(placement.firstJoint));
+        const float total = skinned ? glm::dot(glm::max(weights[index], 0.0f), Vector4(1)) : 0;
+        if (total <= 0) continue;
+
+        std::array<int, 4> order{0, 1, 2, 3};
+        std::ranges::sort(order, std::greater(), [&](int slot) { return weights[index][slot]; });
+        for (std::size_t slot = 0; slot < 4 && weights[index][order[slot]] > 0; ++slot) {
+            const auto joint = static_cast<std::size_t>(TruncateToInt(joints[index][order[slot]]));
+            if (joint >= placement.jointCount) throw std::runtime_error("a vertex names a joint that is not there");
+            bound.joints[slot] = static_cast<std::uint16_t>(placement.firstJoint + joint);
+            bound.weights[slot] = weights[index][order[slot]] / total;
+        }
+    }
+}
+
+}  // namespace Engine

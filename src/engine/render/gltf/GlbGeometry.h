@@ -1,0 +1,55 @@
+/// Gathers a file's primitives into as few meshes as possible. Colour and emission go into the vertices, so only a
+/// texture or another way of blending makes a part of its own.
+#pragma once
+
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "engine/render/Model.h"
+#include "engine/render/gltf/GlbFile.h"
+
+namespace Engine {
+
+class GlbGeometry {
+public:
+    /// Where a primitive goes.
+    struct Placement {
+        /// In the engine's space.
+        Matrix4 matrix{1};
+        /// The model's joints that its own joint indices count from; none in a model without bones.
+        std::size_t firstJoint = 0;
+        std::size_t jointCount = 0;
+        bool skinned = false;
+    };
+
+    GlbGeometry(const GlbFile& file, std::string name) : file(file), name(std::move(name)) {}
+
+    void Add(const tinygltf::Primitive& primitive, const Placement& placement);
+    std::vector<Model::Part> TakeParts();
+
+private:
+    struct Group {
+        Material material;
+        std::vector<MeshVertex> vertices;
+        std::vector<std::uint32_t> triangles;
+        std::vector<JointWeights> weights;
+    };
+
+    Group& GroupFor(const tinygltf::Material& material);
+    /// Empty when the primitive lacks it; `count`, unless 0, is how many entries it must have.
+    std::vector<Vector4> Attribute(const tinygltf::Primitive& primitive, const std::string& attribute,
+                                   std::size_t count) const;
+    std::vector<MeshVertex> ReadVertices(const tinygltf::Primitive& primitive, const tinygltf::Material& material,
+                                         const Matrix4& matrix) const;
+    std::vector<std::uint32_t> ReadTriangles(const tinygltf::Primitive& primitive, std::size_t vertexCount) const;
+    void AddWeights(const tinygltf::Primitive& primitive, const Placement& placement, std::size_t count,
+                    Group& group) const;
+
+    const GlbFile& file;
+    std::string name;
+    /// By image, alpha mode and double-sidedness.
+    std::map<std::tuple<int, std::string, bool>, Group> groups;
+};
+
+}  // namespace Engine

@@ -1,0 +1,179 @@
+// Turns a .glb file's nodes, skins and animations into a model. glTF is right-handed and the engine left-handed, so
+// everything is mirrored on X.
+#include <algorithm>
+#include <map>
+
+#include "engine/render/Skinning.h"
+#include "engine/render/gltf/GlbGeometry.h"
+
+namespace Engine {
+namespace {
+
+using EProperty = ModelClip::EProperty;
+
+constexpr int kNoBone = -1;
+constexpr Vector4 kMirrorPosition{-1, 1, 1, 1};
+constexpr Vector4 kMirrorRotation{1, -1, -1, 1};
+
+Matrix4 Mirrored(Matrix4 matrix) {
+    for (int column = 0; column < 4; ++column) matrix[column] *= kMirrorPosition * kMirrorPosition[column];
+    return matrix;
+}
+
+BonePose PoseOf(const Matrix4& matrix) {
+    BonePose pose{.position = matrix[3]};
+    glm::mat3 axes(matrix);
+    const float side = glm::determinant(axes) < 0 ? -1 : 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        pose.scale[axis] = glm::length(axes[axis]) * side;
+        axes[axis] = Normalized(axes[axis]) * side;
+    }
+    pose.rotation = glm::normalize(glm::quat_cast(axes));
+    return pose;
+}
+
+BonePose RestOf(const tinygltf::Node& node) {
+    if (node.matrix.size() == 16) {
+        Matrix4 matrix;
+        for (int place = 0; place < 16; ++place) matrix[place / 4][place % 4] = static_cast<float>(node.matrix[place]);
+        return PoseOf(Mirrored(matrix));
+    }
+    BonePose pose;
+    if (const auto& t = node.translation; t.size() == 3) pose.position = {-t[0], t[1], t[2]};
+    if (const auto& r = node.rotation; r.size() == 4) pose.rotation = glm::dquat(r[3], r[0], -r[1], -r[2]);
+    if (const auto& s = node.scale; s.size() == 3) pose.scale = {s[0], s[1], s[2]};
+    return pose;
+}
+
+class ModelReader {
+public:
+    ModelReader(std::string_view bytes, const std::string& name)
+        : file(bytes), geometry(file, name), boneOfNode(file.content.nodes.size(), kNoBone) {}
+
+    std::shared_ptr<Model> Read() {
+        ReadBones();
+        Skeleton rest;
+        rest.Rest(*model);
+        rest.ComputeMatrices(*model);
+        const bool animated = !file.content.skins.empty() || !file.content.animations.empty();
+        for (int bone = 0; bone < std::ssize(nodeOfBone); ++bone) {
+            const tinygltf::Node& node = file.content.nodes[nodeOfBone[bone]];
+            if (node.mesh < 0) continue;
+            const auto placement = animated ? Bind(node, bone) : GlbGeometry::Placement{.matrix = rest.bones[bone]};
+            for (const auto& primitive : GlbFile::At(file.content.meshes, node.mesh).primitives) {
+                geometry.Add(primitive, placement);
+            }
+        }
+        model->parts = geometry.TakeParts();
+
+        if (animated) {
+            for (const tinygltf::Animation& animation : file.content.animations) ReadClip(animation);
+            MeasureAt(rest);
+        } else {
+            model->bones.clear();
+        }
+        return model;
+    }
+
+private:
+    /// Breadth first, so that parents come before their children.
+    void ReadBones() {
+        const auto& scenes = file.content.scenes;
+        if (scenes.empty()) throw std::runtime_error("the file has no scene");
+        for (const int root : GlbFile::At(scenes, std::max(file.content.defaultScene, 0)).nodes) AddBone(root, kNoBone);
+        for (int bone = 0; bone < std::ssize(nodeOfBone); ++bone) {
+            for (const int child : file.content.nodes[nodeOfBone[bone]].children) AddBone(child, bone);
+        }
+    }
+
+    void AddBone(int index, int parent) {
+        const tinygltf::Node& node = GlbFile::At(file.content.nodes, index);
+        if (boneOfNode[index] != kNoBone) throw std::runtime_error("a node has two parents");
+        boneOfNode[index] = static_cast<int>(nodeOfBone.size());
+        nodeOfBone.push_back(index);
+        model->bones.push_back({node.name, parent, RestOf(node)});
+    }
+
+    /// A mesh without a skin rides on its own node.
+    GlbGeometry::Placement Bind(const tinygltf::Node& node, int bone) {
+        GlbGeometry::Placement placement{.firstJoint = model->joints.size(), .skinned = node.skin >= 0};
+        if (node.skin < 0) {
+            model->joints.push_back({.bone = bone});
+        } else if (const auto known = skins.find(node.skin); known != skins.end()) {
+            return known->second;
+        } else {
+            AddJoints(GlbFile::At(file.content.skins, node.skin));
+        }
+        placement.jointCount = model->joints.size() - placement.firstJoint;
+        if (placement.jointCount == 0 || model->joints.size() > UINT16_MAX)
+            throw std::runtime_error("a skin is malformed");
+        if (placement.skinned) skins[node.skin] = placement;
+        return placement;
+    }
+
+    void AddJoints(const tinygltf::Skin& skin) {
+        const auto inverseBinds = skin.inverseBindMatrices < 0 ? std::vector(skin.joints.size(), Matrix4(1))
+                                                               : file.ReadMatrices(skin.inverseBindMatrices);
+        for (int joint = 0; joint < std::ssize(skin.joints); ++joint) {
+            const int bone = GlbFile::At(boneOfNode, skin.joints[joint]);
+            if (bone == kNoBone) throw std::runtime_error("a joint lies outside the scene");
+            model->joints.push_back({bone, Mirrored(GlbFile::At(inverseBinds, joint))});
+        }
+    }
+
+    void ReadClip(const tinygltf::Animation& animation) {
+        static const std::map<std::string, std::pair<EProperty, Vector4>> kPaths{
+            {"translation", {EProperty::Position, kMirrorPosition}},
+            {"rotation", {EProperty::Rotation, kMirrorRotation}},
+            {"scale", {EProperty::Scale, Vector4(1)}}};
+
+        ModelClip& clip = model->clips.emplace_back(ModelClip{.name = animation.name});
+        for (const tinygltf::AnimationChannel& source : animation.channels) {
+            const auto path = kPaths.find(source.target_path);
+            if (path == kPaths.end() || source.target_node < 0) continue;
+            const auto [property, mirror] = path->second;
+            ModelClip::Channel channel = ReadKeys(GlbFile::At(animation.samplers, source.sampler), mirror);
+            channel.bone = GlbFile::At(boneOfNode, source.target_node);
+            channel.property = property;
+            clip.length = std::max(clip.length, channel.times.back());
+            if (channel.bone != kNoBone) clip.channels.push_back(std::move(channel));
+        }
+    }
+
+    /// Of a spline only the keys are kept, and joined by straight lines.
+    ModelClip::Channel ReadKeys(const tinygltf::AnimationSampler& sampler, Vector4 mirror) const {
+        const auto times = file.ReadVectors(sampler.input);
+        const auto values = file.ReadVectors(sampler.output);
+        const std::size_t perKey = sampler.interpolation == "CUBICSPLINE" ? 3 : 1;
+        if (times.empty() || values.size() != times.size() * perKey) throw std::runtime_error("a clip is malformed");
+
+        ModelClip::Channel channel{.stepped = sampler.interpolation == "STEP"};
+        for (std::size_t key = 0; key < times.size(); ++key) {
+            channel.times.push_back(times[key].x);
+            channel.values.push_back(values[key * perKey + perKey / 2] * mirror);
+        }
+        return channel;
+    }
+
+    void MeasureAt(Skeleton& rest) {
+        rest.ComputeMatrices(*model);
+        std::vector<SkinnedVertex> vertices;
+        for (const Model::Part& part : model->parts) Skin(*part.mesh, rest.joints, vertices);
+        for (const SkinnedVertex& vertex : vertices) model->restBounds.Include(vertex.position);
+    }
+
+    GlbFile file;
+    GlbGeometry geometry;
+    std::vector<int> boneOfNode;
+    std::vector<int> nodeOfBone;
+    std::map<int, GlbGeometry::Placement> skins;
+    std::shared_ptr<Model> model = std::make_shared<Model>();
+};
+
+}  // namespace
+
+std::shared_ptr<Model> Model::FromGlb(std::string_view bytes, const std::string& name) {
+    return ModelReader(bytes, name).Read();
+}
+
+}  // namespace Engine
