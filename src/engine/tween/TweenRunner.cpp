@@ -91,9 +91,9 @@ void TweenRunner::KillAll(const Object* target, bool complete) {
 }
 
 void TweenState::Kill(bool complete) {
-    if (!alive) return;
-    // From inside its own completion by this very call, a second one would never end.
-    if (complete && loops != Tween::kForever && !HasLostTarget() && !std::exchange(completing, true)) Seek(Length());
+    // Completing runs callbacks, which may ask for this very kill again.
+    if (!alive || std::exchange(completing, true)) return;
+    if (complete && loops != Tween::kForever && !HasLostTarget()) Seek(Length());
     End();
 }
 
