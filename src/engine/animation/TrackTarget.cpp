@@ -1,6 +1,9 @@
 #include "engine/animation/TrackTarget.h"
 
 #include "engine/render/Renderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/UIGroup.h"
 
 namespace Engine {
 namespace {
@@ -9,6 +12,9 @@ using Access = TrackTarget::Access;
 
 Vector4 Widen(float value) {
     return Vector4(value);
+}
+Vector4 Widen(Vector2 value) {
+    return {value, 0, 0};
 }
 Vector4 Widen(Vector3 value) {
     return {value, 0};
@@ -43,8 +49,20 @@ Access Find(const Ref<Node>& node, ETrackProperty property) {
         case Rotation: return Through(node, &Node::LocalEulerAngles, &Node::SetLocalEulerAngles);
         case Scale: return Through(node, &Node::LocalScale, &Node::SetLocalScale);
         case Active: return Through(node, &Node::IsActiveSelf, &Node::SetActive);
-        case Alpha: return Through(node->GetComponent<Renderer>(), &Renderer::Alpha, &Renderer::SetAlpha);
-        default: return Through(node->GetComponent<Renderer>(), &Renderer::GetColor, &Renderer::SetColor);
+        case AnchoredPosition:
+            return Through(node->GetComponent<Rect>(), &Rect::AnchoredPosition, &Rect::SetAnchoredPosition);
+        case Size: return Through(node->GetComponent<Rect>(), &Rect::Size, &Rect::SetSize);
+        case Fill: return Through(node->GetComponent<Image>(), &Image::FillAmount, &Image::SetFillAmount);
+        case Alpha:
+            if (const auto group = node->GetComponent<UIGroup>())
+                return Through(group, &UIGroup::Alpha, &UIGroup::SetAlpha);
+            if (const auto graphic = node->GetComponent<Graphic>())
+                return Through(graphic, &Graphic::Alpha, &Graphic::SetAlpha);
+            return Through(node->GetComponent<Renderer>(), &Renderer::Alpha, &Renderer::SetAlpha);
+        case Color:
+            if (const auto graphic = node->GetComponent<Graphic>())
+                return Through(graphic, &Graphic::GetColor, &Graphic::SetColor);
+            return Through(node->GetComponent<Renderer>(), &Renderer::GetColor, &Renderer::SetColor);
     }
     return {};
 }

@@ -32,7 +32,7 @@ Vector3 CapsuleMove::Run(const Vector3& displacement) {
     const float reach = glm::length(Flat(displacement));
     Gather(reach, displacement.y);
     if (LeaveOverlaps()) Gather(reach, displacement.y);
-    Walk(Flat(displacement));
+    Walk(Flat(displacement), EBlockers::All);
     Drop(kUp * displacement.y);
     return capsule.center - mover.shape.center;
 }
@@ -63,7 +63,8 @@ bool CapsuleMove::LeaveOverlaps() {
 
     capsule.center.y += lift;
     Gather(glm::length(push), 0);
-    Walk(push);
+    // Into other characters if need be: they give way in their turn, and so a heap spreads from its middle.
+    Walk(push, EBlockers::Scenery);
     // It did not run into these of its own accord.
     hitCount = 0;
     return true;
@@ -86,11 +87,11 @@ Vector3 CapsuleMove::WayOut(const Body& body, const Gap& gap) const {
     return AngleAxis(static_cast<float>(mover.id % 360) * kScatterDegrees, kUp) * kForward;
 }
 
-void CapsuleMove::Walk(Vector3 travel) {
+void CapsuleMove::Walk(Vector3 travel, EBlockers blockers) {
     const Vector3 wanted = travel;
     Vector3 lastWall = kZero;
     for (int slide = 0; slide < kMaxSlides && SqrLength(travel) > kNegligibleSquared; ++slide) {
-        const auto hit = Advance(travel, EBlockers::All);
+        const auto hit = Advance(travel, blockers);
         if (!hit) return;
         if (IsGround(*hit->body, hit->gap)) {
             travel = AlongSurface(travel, hit->gap.normal);

@@ -34,7 +34,7 @@ private:
     bool LeaveOverlaps();
     std::optional<float> LiftOnto(const Body& body) const;
     Vector3 WayOut(const Body& body, const Gap& gap) const;
-    void Walk(Vector3 travel);
+    void Walk(Vector3 travel, EBlockers blockers);
     void Drop(Vector3 travel);
     std::optional<Hit> Advance(Vector3& travel, EBlockers blockers);
     void Record(const Hit& hit);
