@@ -42,6 +42,7 @@ public:
 
     void OnCreated() override;
     void OnDisabled() override { EndFade(); }
+    void OnDestroyed() override { loadCancellation.Cancel(); }
 
 private:
     using SpriteTask = Engine::Task<std::shared_ptr<Engine::Sprite>>;
@@ -74,6 +75,7 @@ private:
     Engine::Ref<Engine::Node> spinner;
     std::shared_ptr<Engine::Sprite> sprite;
     std::string spritePath;
+    bool hasBeenAsked = false;
 };
 
 }  // namespace Tovrin

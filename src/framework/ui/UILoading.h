@@ -5,7 +5,7 @@
 #include "engine/tween/Tween.h"
 
 namespace Engine {
-class CanvasGroup;
+class UIGroup;
 }
 
 namespace Tovrin {
@@ -26,7 +26,7 @@ private:
     Engine::Ref<Engine::Node> loadingIcon;
     /// Seconds for one turn.
     float rotateTime = 0.5f;
-    Engine::Ref<Engine::CanvasGroup> canvasGroup;
+    Engine::Ref<Engine::UIGroup> canvasGroup;
     Engine::Tween fade;
 };
 
