@@ -15,7 +15,7 @@ using UtcTime = std::chrono::system_clock::time_point;
 struct Options {
     /// The player's data folder. The server keeps everything in "server/" beneath it.
     std::string dataFolder;
-    /// Heroes, skills, stages and the rest. Empty means the "data/" folder beside the program.
+    /// Heroes, skills, stages and the rest. Empty means the "data/" folder that came with the program.
     std::string contentFolder;
     /// 0 picks a free port.
     int port = 0;

@@ -88,7 +88,7 @@ struct Content {
     std::map<std::string, Picture> pictures;
 };
 
-/// "data/" beside the running program, where the build links it.
+/// "data/" beside the running program, where the build links it, or else the installed copy.
 std::string DefaultContentFolder();
 
 /// Throws, naming the file and the place, at the first mistake.

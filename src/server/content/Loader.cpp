@@ -35,7 +35,8 @@ const Json& Catalogue::Find(const Field& where, const std::string& code) const {
 }
 
 std::string DefaultContentFolder() {
-    return std::filesystem::read_symlink("/proc/self/exe").replace_filename("data");
+    const auto own = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    return std::filesystem::exists(own / "data") ? own / "data" : own / "../share/lumbrixdawnway/data";
 }
 
 Content LoadContent(const std::string& folder) {

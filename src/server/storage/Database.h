@@ -19,7 +19,7 @@ namespace Server {
 
 /// Only a literal converts, so no statement can be put together from outside input.
 struct Sql {
-    consteval Sql(const char* text) : text(text) {}  // NOLINT(google-explicit-constructor)
+    consteval Sql(const char* text) : text(text) {}
     const char* text;
 };
 
