@@ -1,0 +1,42 @@
+/// The part of an `HtmlView` that lies in the interface: it paints the page, and scrolls and zooms it.
+#pragma once
+
+#include <optional>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Pointer.h"
+
+namespace Engine {
+
+class HtmlView;
+struct PageMark;
+
+class HtmlSurface : public Graphic, public PressHandler, public DragHandler {
+public:
+    /// Back to the top, and to the plain size.
+    void Rewind();
+
+    void Paint(const PaintContext& context, const Area& area) override;
+    void OnPointerClick(const PointerEvent& event) override;
+    void OnDrag(const PointerEvent& event) override;
+    bool OnWheel(Vector2 notches) override;
+
+    Ref<HtmlView> view;
+
+private:
+    /// The interface's units for each CSS pixel.
+    float Scale() const;
+    /// Lays the page out for the rectangle as it is now, keeps the scrolling within it, and answers the page's size.
+    Vector2 Fit(const Area& area);
+    /// From the page's space to the node's.
+    Affine Placement(const Area& area) const;
+    void ScrollBy(Vector2 distance);
+    void PaintScrollBar(const PaintContext& context, const Area& area, float pageHeight) const;
+
+    /// In CSS pixels: how much of the page is hidden to the left, and above.
+    Vector2 scrolled{0};
+    bool zoomed = false;
+    std::optional<double> lastTap;
+};
+
+}  // namespace Engine

@@ -1,0 +1,114 @@
+#include "engine/platform/Window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "engine/platform/InstanceLink.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/SdlInput.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/gl/GlContext.h"
+#include "engine/scene/Application.h"
+
+namespace Engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kFirstWidth = 1280;
+constexpr int kFirstHeight = 720;
+/// How often a minimised window looks for deep links.
+constexpr int kPausedPollMilliseconds = 100;
+
+/// Keeps frames to a rate. It aims at deadlines, not at gaps, so that it never fights the display's own rhythm.
+class FramePacer {
+public:
+    /// Sleeps until the next frame is due, and answers the seconds since the last.
+    float Next(int framesPerSecond) {
+        const Clock::duration period = Clock::duration(std::chrono::seconds(1)) / std::max(framesPerSecond, 1);
+        due = std::max(due + period, Clock::now() - period);
+        std::this_thread::sleep_until(due);
+        const Clock::time_point now = Clock::now();
+        return std::chrono::duration<float>(now - std::exchange(last, now)).count();
+    }
+
+private:
+    Clock::time_point last = Clock::now();
+    Clock::time_point due = last;
+};
+
+void ApplyWindowEvent(Application& application, int kind) {
+    switch (kind) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: return application.SetFocused(true);
+        case SDL_WINDOWEVENT_FOCUS_LOST: return application.SetFocused(false);
+        case SDL_WINDOWEVENT_MINIMIZED: return application.SetPaused(true);
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: return application.SetPaused(false);
+        default: return;
+    }
+}
+
+}  // namespace
+
+Window::Window(Application& application, InstanceLink& link)
+    : application(application),
+      link(link),
+      context(std::make_unique<GlContext>(application.Settings().productName, kFirstWidth, kFirstHeight)),
+      input(std::make_unique<SdlInput>()) {
+    SDL_GL_SetSwapInterval(1);
+    SDL_ShowWindow(context->Window());
+    FitScreen();
+    application.AddStep(EPhase::Draw, [] { Shared<Graphics>().Draw(); });
+}
+
+Window::~Window() {
+    Shared<Graphics>().ReleaseDevice();
+}
+
+void Window::Run() {
+    FramePacer pacer;
+    while (!application.IsQuitRequested()) {
+        if (application.IsPaused()) {
+            SDL_WaitEventTimeout(nullptr, kPausedPollMilliseconds);
+            TakeEvents();
+            continue;
+        }
+        const float seconds = pacer.Next(application.targetFrameRate);
+        TakeEvents();
+        if (application.IsPaused()) continue;
+        application.RunFrame(seconds, true);
+        SDL_GL_SwapWindow(context->Window());
+        SdlInput::FollowTyping();
+    }
+    application.DeliverQuit();
+}
+
+void Window::TakeEvents() {
+    std::vector<SDL_Event> events;
+    for (SDL_Event event; SDL_PollEvent(&event);) events.push_back(event);
+    FitScreen();
+
+    // Links come before the focus that returns with them: they know how a payment ended, and focus can only guess.
+    if (link.DeliverMessages()) SDL_RaiseWindow(context->Window());
+
+    for (const SDL_Event& event : events) {
+        input->Translate(event);
+        if (event.type == SDL_QUIT) application.Quit();
+        if (event.type == SDL_WINDOWEVENT) ApplyWindowEvent(application, event.window.event);
+    }
+}
+
+void Window::FitScreen() {
+    glm::ivec2 points;
+    glm::ivec2 pixels;
+    SDL_GetWindowSize(context->Window(), &points.x, &points.y);
+    SDL_GL_GetDrawableSize(context->Window(), &pixels.x, &pixels.y);
+    Screen::SetSize(pixels.x, pixels.y);
+    input->pixelsPerPoint = Screen::Size() / Vector2(glm::max(points, 1));
+}
+
+}  // namespace Engine

@@ -1,0 +1,34 @@
+/// The game's window on the desktop, and the loop that runs the application's frames in it.
+#pragma once
+
+#include <memory>
+
+namespace Engine {
+
+class Application;
+class GlContext;
+class InstanceLink;
+class SdlInput;
+
+class Window {
+public:
+    /// Throws `std::runtime_error`, with a one-line reason, where there is no display or no OpenGL ES 3.0.
+    Window(Application& application, InstanceLink& link);
+    Window(const Window&) = delete;
+    ~Window();
+
+    /// Until the window is closed or the game quits; then delivers quit. While it is minimised the application is
+    /// paused and no frame runs, as on a phone.
+    void Run();
+
+private:
+    void TakeEvents();
+    void FitScreen();
+
+    Application& application;
+    InstanceLink& link;
+    std::unique_ptr<GlContext> context;
+    std::unique_ptr<SdlInput> input;
+};
+
+}  // namespace Engine
