@@ -15,9 +15,9 @@ public:
     MessageHandler() = default;
 
     /// An owner that is not an `Engine::Object` must remove its handlers before it goes.
-    template <class Owner, class Method>
-        requires std::is_member_function_pointer_v<Method>
-    MessageHandler(Owner* owner, Method method) : binding(std::make_shared<Bound<Owner, Method>>(owner, method)) {}
+    template <class Owner, class Signature>
+    MessageHandler(std::type_identity_t<Owner>* owner, Signature Owner::* method)
+        : binding(std::make_shared<Bound<Owner, Signature Owner::*>>(owner, method)) {}
 
     explicit operator bool() const { return binding != nullptr; }
     void operator()(IMessage& message) const { binding->Call(message); }

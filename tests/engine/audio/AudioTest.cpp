@@ -1,0 +1,125 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "support/engine/EngineHarness.h"
+#include "support/engine/TestSounds.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr int kRate = 44100;
+
+HarnessOptions WithSounds() {
+    HarnessOptions options;
+    options.assets = {{"sounds/Tone.wav", ToneWav(1)},
+                      {"sounds/Text.wav", "not a sound"},
+                      {"sounds/Empty.wav", ToneWav(0)},
+                      {"sounds/Cut.wav", ToneWav(1).substr(0, 30)},
+                      {"templates/Speaker.json", R"({"AudioSource": {"clip": "Tone"}})"}};
+    return options;
+}
+
+struct Heard {
+    float peak = 0;
+    float hertz = 0;
+};
+
+/// The left channel over a tenth of a second, once the mixer has eased into the latest change.
+Heard Listen(Mixer& mixer) {
+    mixer.Render(kRate / 20);
+    const std::vector<float> samples = mixer.Render(kRate / 10);
+    Heard heard;
+    for (std::size_t index = 2; index < samples.size(); index += 2) {
+        heard.peak = std::max(heard.peak, std::abs(samples[index]));
+        if (samples[index - 2] < 0 && samples[index] >= 0) heard.hertz += 10;
+    }
+    return heard;
+}
+
+class Audio : public testing::Test, public EngineHarness {
+protected:
+    Audio() : EngineHarness(WithSounds()) {}
+
+    static Ref<AudioSource> Speaker() { return Spawn("Speaker")->GetComponent<AudioSource>(); }
+};
+
+TEST_F(Audio, VolumePitchAndPauseChangeTheMix) {
+    Mixer* mixer = Mixer::OpenLoopback(kRate);
+    ASSERT_TRUE(mixer);
+    const auto source = Speaker();
+    source->SetLoop(true);
+    const Heard full = Listen(*mixer);
+    EXPECT_GT(full.peak, 0.2f);
+    EXPECT_NEAR(full.hertz, 441, 15);
+
+    source->SetVolume(0.25f);
+    EXPECT_NEAR(Listen(*mixer).peak / full.peak, 0.25f, 0.02f);
+    source->SetPitch(2);
+    EXPECT_NEAR(Listen(*mixer).hertz, 882, 15);
+    source->Pause();
+    EXPECT_LT(Listen(*mixer).peak, 1e-3f);
+    source->Resume();
+    mixer->Render(kRate);
+    EXPECT_GT(Listen(*mixer).peak, 0.05f) << "it loops";
+    source->GetNode()->SetActive(false);
+    EXPECT_LT(Listen(*mixer).peak, 1e-3f);
+}
+
+TEST_F(Audio, OneShotsOverlap) {
+    Mixer* mixer = Mixer::OpenLoopback(kRate);
+    ASSERT_TRUE(mixer);
+    const auto source = Speaker();
+    source->Stop();
+    source->PlayOneShot(source->Clip());
+    const float one = Listen(*mixer).peak;
+
+    source->Stop();
+    source->PlayOneShot(source->Clip());
+    source->PlayOneShot(source->Clip());
+    EXPECT_NEAR(Listen(*mixer).peak / one, 2, 0.05f);
+}
+
+TEST_F(Audio, WithoutADeviceItFollowsRealTime) {
+    Time::SetScale(0);
+    const auto source = Speaker();
+    Advance(0.5f);
+    source->Pause();
+    EXPECT_FALSE(source->IsPlaying());
+    Advance(5);
+
+    source->Resume();
+    source->SetPitch(2);
+    Advance(0.2f);
+    EXPECT_TRUE(source->IsPlaying());
+    Advance(0.1f);
+    EXPECT_FALSE(source->IsPlaying());
+    source->SetLoop(true);
+    source->Resume();
+    EXPECT_FALSE(source->IsPlaying()) << "what has ended stays ended";
+}
+
+TEST_F(Audio, ItStopsWithItsNodeAndPlaysAgainUnlessToldNotTo) {
+    const auto source = Speaker();
+    for (const bool playWhenEnabled : {true, false}) {
+        source->playWhenEnabled = playWhenEnabled;
+        source->GetNode()->SetActive(false);
+        source->Play();
+        EXPECT_FALSE(source->IsPlaying());
+        source->GetNode()->SetActive(true);
+        EXPECT_EQ(source->IsPlaying(), playWhenEnabled);
+    }
+}
+
+TEST_F(Audio, ACorruptFileIsAFailedLoad) {
+    for (const std::string name : {"Text", "Empty", "Cut"}) {
+        EXPECT_FALSE(Assets::Load<AudioClip>(name)) << name;
+        EXPECT_TRUE(Logged(name + ".wav"));
+    }
+}
+
+}  // namespace
