@@ -20,6 +20,9 @@ public:
     /// Pixels for each unit of a screen canvas.
     float ScaleFactor() const;
 
+    /// Whether no other canvas lies above it in the tree.
+    bool IsRoot() const;
+
     void OnEnabled() override;
     void OnDisabled() override;
 

@@ -46,6 +46,8 @@ private:
     Area PictureArea(const Area& area) const;
     void PaintShadow(const PaintContext& context, const Area& area) const;
     void PaintBody(const PaintContext& context, const Area& area, const Area& picture) const;
+    void AddSlices(Shape& shape, const Area& area) const;
+    Color ColorAt(const Area& area, Vector2 point) const;
     void PaintOutline(const PaintContext& context, const Area& area) const;
     void CutToFill(Shape& shape, const Area& area) const;
 

@@ -38,6 +38,8 @@ public:
 
     /// Its lines and glyphs, as they are in the rectangle now.
     const TextLayout& GetLayout();
+    /// Where that layout's origin lies in the node's own space.
+    Vector2 LayoutOrigin();
 
     float NaturalWidth() override;
     float NaturalHeight(float width) override;
@@ -53,6 +55,7 @@ private:
     TextStyle StyleAt(float fontSize) const;
     float FittingSize(Vector2 room) const;
     const TextLayout& LayoutIn(Vector2 room);
+    Vector2 OriginIn(const Area& area);
 
     std::string text;
     float size = 0;

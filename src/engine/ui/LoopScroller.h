@@ -66,6 +66,7 @@ private:
     int SlotAt(float distance) const;
     int NearestSlot() const;
     float Held(float distance);
+    void ForgetLaps();
     void GlideTo(float distance, EEase ease, float seconds);
     void ShowCells();
     void Recycle(const Ref<Node>& node);

@@ -19,6 +19,8 @@ struct PointerEvent {
 
 class PressHandler {
 public:
+    /// False leaves presses to the ancestors.
+    virtual bool AcceptsPress() const { return true; }
     virtual void OnPointerEnter(const PointerEvent&) {}
     virtual void OnPointerExit(const PointerEvent&) {}
     virtual void OnPointerDown(const PointerEvent&) {}

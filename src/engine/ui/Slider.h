@@ -17,6 +17,7 @@ public:
     void SetValueWithoutNotify(float wanted);
 
     void OnCreated() override { ShowValue(); }
+    bool AcceptsPress() const override { return IsInteractable(); }
     void OnPointerDown(const PointerEvent& event) override;
     bool AcceptsDrag(const PointerEvent&) override { return IsInteractable(); }
     bool DragsAtOnce() const override { return true; }

@@ -15,7 +15,8 @@ namespace Engine {
 class Canvas;
 class Control;
 class PointerRouter;
-class Rect;
+class TextField;
+struct UIItem;
 
 /// A node that is on the screen: active, not faded out and not wholly cut away.
 struct ShownNode {
@@ -33,6 +34,8 @@ public:
     Ref<Node> HitTest(Vector2 screenPoint);
     /// Whether a press there would reach the node's own handlers, or those of the control that it is part of.
     bool Reaches(Vector2 screenPoint, const Node& node);
+    /// The same, at the middle of the node's rectangle.
+    bool Reaches(Node& node);
     /// The mouse, or any finger that is down.
     bool IsPointerOverUI();
     /// In painting order.
@@ -41,6 +44,8 @@ public:
     const Ref<Control>& Selected() const { return selected; }
     /// Null selects nothing.
     void Select(Control* control);
+    /// The selected text field, unless something covers it.
+    Ref<TextField> FieldBeingEdited();
 
     void PaintScreen(DrawList& list) override;
     void PaintWorld(const Camera& camera, DrawList& list) override;
@@ -60,7 +65,7 @@ private:
     bool ClickCloseButton();
     void ResolveLayouts();
     /// From the bottom up, and laid out.
-    std::vector<Rect*> ScreenCanvases();
+    std::vector<UIItem> ScreenItems();
 
     std::vector<Ref<Canvas>> canvases;
     Ref<Control> selected;

@@ -1,0 +1,80 @@
+#include "engine/input/InputBindings.h"
+
+#include <cmath>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Json.h"
+#include "engine/input/Input.h"
+
+namespace Engine {
+
+template <>
+struct JsonCodec<Binding> {
+    static void Read(Binding& binding, const JsonInput& in) {
+        if (in.IsArray()) {
+            ReadJson(binding.emplace<KeyCross>(), in);
+        } else if (in.AsText() == "Pointer") {
+            binding = MousePlace{};
+        } else if (const auto stick = ParseEnum<EStick>(in.AsText())) {
+            binding = *stick;
+        } else {
+            ReadJson(binding.emplace<EKey>(), in);
+        }
+    }
+};
+
+namespace {
+
+/// A stick must lean this far to count as a step.
+constexpr float kStepThreshold = 0.5f;
+
+struct BindingReader {
+    const Input& input;
+
+    float Weight(EKey key) const { return input.IsDown(key) ? 1 : 0; }
+
+    Vector2 operator()(EKey key) const { return {Weight(key), 0}; }
+    Vector2 operator()(EStick stick) const { return input.Stick(stick); }
+    Vector2 operator()(MousePlace) const { return input.MousePosition(); }
+    Vector2 operator()(const KeyCross& keys) const {
+        const auto [up, down, left, right] = keys;
+        return Normalized(Vector2(Weight(right) - Weight(left), Weight(up) - Weight(down)));
+    }
+};
+
+Vector2 AsStep(Vector2 value) {
+    if (glm::length(value) < kStepThreshold) return Vector2(0);
+    return std::abs(value.x) >= std::abs(value.y) ? Vector2(glm::sign(value.x), 0) : Vector2(0, glm::sign(value.y));
+}
+
+}  // namespace
+
+void ActionBindings::Describe(Fields<ActionBindings>& fields) {
+    fields.Add("kind", &ActionBindings::kind).Add("bindings", &ActionBindings::bindings);
+}
+
+Vector2 ActionBindings::Read(const Input& input) const {
+    for (const Binding& binding : bindings) {
+        const Vector2 value = std::visit(BindingReader{input}, binding);
+        if (value == Vector2(0)) continue;
+        if (kind == EActionKind::Button) return {1, 0};
+        return kind == EActionKind::Step ? AsStep(value) : value;
+    }
+    return Vector2(0);
+}
+
+void ControlKeys::Describe(Fields<ControlKeys>& fields) {
+    fields.Add("left", &ControlKeys::left).Add("right", &ControlKeys::right);
+    fields.Add("submit", &ControlKeys::submit).Add("close", &ControlKeys::close);
+}
+
+InputBindings::InputBindings() {
+    ReadJson(*this, Assets::Config("Input").ReadDocument().Root());
+}
+
+void InputBindings::Describe(Fields<InputBindings>& fields) {
+    fields.Add("stickDeadZone", &InputBindings::stickDeadZone).Add("maps", &InputBindings::maps);
+    fields.Add("controls", &InputBindings::controls);
+}
+
+}  // namespace Engine

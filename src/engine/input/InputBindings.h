@@ -1,0 +1,52 @@
+/// The contents of assets/config/Input.json. Use it as `Shared<InputBindings>()`.
+#pragma once
+
+#include <array>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/core/Fwd.h"
+#include "engine/core/OrderedMap.h"
+#include "engine/input/InputEvent.h"
+
+namespace Engine {
+
+class Input;
+
+enum class EActionKind { Button, Vector, Step };
+
+struct MousePlace {};
+/// Up, down, left, right.
+using KeyCross = std::array<EKey, 4>;
+using Binding = std::variant<EKey, KeyCross, EStick, MousePlace>;
+
+struct ActionBindings {
+    static void Describe(Fields<ActionBindings>& fields);
+
+    Vector2 Read(const Input& input) const;
+
+    EActionKind kind = EActionKind::Button;
+    std::vector<Binding> bindings;
+};
+
+struct ControlKeys {
+    static void Describe(Fields<ControlKeys>& fields);
+
+    std::vector<EKey> left;
+    std::vector<EKey> right;
+    std::vector<EKey> submit;
+    std::vector<EKey> close;
+};
+
+struct InputBindings {
+    InputBindings();
+
+    static void Describe(Fields<InputBindings>& fields);
+
+    float stickDeadZone = 0;
+    OrderedMap<std::string, OrderedMap<std::string, ActionBindings>> maps;
+    ControlKeys controls;
+};
+
+}  // namespace Engine

@@ -1,0 +1,5 @@
+#include "engine/ui/Mask.h"
+
+#include "engine/scene/Registration.h"
+
+ENGINE_COMPONENT(Engine::Mask);
