@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/animation/StateMachine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/UIGroup.h"
 #include "support/engine/EngineHarness.h"
 
 using namespace Engine;
@@ -195,6 +198,25 @@ TEST_F(Animators, TracksKeyNodesAndFadeBackWhenTheirStateEnds) {
     EXPECT_TRUE(node->Find("Model")->IsActiveSelf());
     Run(0.5f);
     EXPECT_EQ(row->LocalPosition(), Vector3(5, 0, 0));
+}
+
+TEST_F(Animators, TracksKeyTheValuesOfAnInterface) {
+    Make(R"({"start": "Open", "states": {"Open": {"tracks": [
+        {"node": "Cover", "property": "anchoredPosition", "keys": [[0, [0, 0]], [1, [100, -40]]]},
+        {"node": "Cover", "property": "size", "keys": [[0, [10, 10]], [1, [30, 50]]]},
+        {"node": "Cover", "property": "alpha", "keys": [[0, 1], [1, 0]]},
+        {"node": "Cover", "property": "fill", "keys": [[0, 0], [1, 0.5]]},
+        {"node": "Cover", "property": "color", "keys": [[0, "black"], [1, "#FF0000"]]}]}}})");
+    const Ref<Node> cover = Node::Create("Cover", node);
+    const auto rect = cover->AddComponent<Rect>();
+    const auto group = cover->AddComponent<UIGroup>();
+    const auto image = cover->AddComponent<Image>();
+    Run(0.5f, 0.0625f);
+    EXPECT_EQ(rect->AnchoredPosition(), Vector2(50, -20));
+    EXPECT_EQ(rect->Size(), Vector2(20, 30));
+    EXPECT_EQ(group->Alpha(), 0.5f);
+    EXPECT_EQ(image->FillAmount(), 0.25f);
+    EXPECT_EQ(image->GetColor(), (Color{0.5f, 0, 0, 1}));
 }
 
 /// Hips, an arm on them and a hand on that. Each clip slides all three along x, from `from` to `to`.
