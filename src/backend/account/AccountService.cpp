@@ -139,7 +139,13 @@ Task<AccountService::Outcome> AccountService::ExchangeAsync(std::string ovAccess
 }
 
 Task<AccountService::Outcome> AccountService::LinkAsync(std::string ovAccessToken, OptionalEmail email) {
-    const std::string bearer = (co_await Api().GetAccessTokenAsync()).value_or("");
+    std::string bearer;
+    try {
+        bearer = (co_await Api().GetAccessTokenAsync()).value_or("");
+    } catch (const Engine::JsonError&) {
+        co_return Outcome::ServerError;  // The guest's session had to be renewed, and the answer was unreadable.
+    }
+
     const SignInResult result = co_await SendPlatformToken(APIDefines::AUTH_LINK_API, std::move(ovAccessToken), bearer);
     if (result.Status == kConflict) co_return Outcome::AccountHasPlayer;
 
