@@ -1,0 +1,96 @@
+#include "engine/input/InputActions.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/core/Enum.h"
+#include "engine/core/Shared.h"
+#include "support/engine/UIDriver.h"
+
+using namespace Engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class Actions : public testing::Test {
+protected:
+    Actions() { input->SwitchMap("Player"); }
+
+    void Listen(std::string_view map, std::string_view action) {
+        input->Find(map, action)->anyPhase.Add([this](const ActionEvent& event) {
+            heard.push_back(fmt::format("{} {:.1f} {:.1f}", EnumName(event.phase), event.value.x, event.value.y));
+        });
+    }
+
+    std::vector<std::string> Heard() { return std::exchange(heard, {}); }
+    void Hold(EKey key) { ui.Send(KeyInput{key}); }
+
+    EngineHarness harness;
+    UIDriver ui{harness};
+    Ref<InputActions> input = Node::Create("Input")->AddComponent<InputActions>();
+    std::vector<std::string> heard;
+};
+
+}  // namespace
+
+TEST_F(Actions, MoveReportsOnlyChanges) {
+    Listen("Player", "Move");
+    Hold(EKey::W);
+    harness.Frames(3);
+    Hold(EKey::D);
+    ui.Send(KeyInput{.key = EKey::D, .repeat = true});
+    EXPECT_THAT(Heard(), ElementsAre("Started 0.0 1.0", "Performed 0.0 1.0", "Performed 0.7 0.7"));
+
+    harness.App().SetFocused(false);
+    harness.Frame();
+    EXPECT_EQ(Heard().back(), "Cancelled 0.0 0.0");
+}
+
+TEST_F(Actions, APressAndReleaseWithinOneFrameIsNotLost) {
+    Listen("Player", "WeaponSkill");
+    Shared<Input>().Feed(KeyInput{EKey::Space});
+    ui.Send(KeyInput{EKey::Space, false});
+    EXPECT_THAT(Heard(), ElementsAre("Started 1.0 0.0", "Performed 1.0 0.0", "Cancelled 0.0 0.0"));
+}
+
+TEST_F(Actions, SwitchingMapsCancelsAndRereadsButDoesNotRefire) {
+    input->Find("PauseGame")->performed.Add([&](const ActionEvent&) { input->SwitchMap("UI"); });
+    Hold(EKey::Right);
+    Listen("Player", "Move");
+    Listen("UI", "PauseGame");
+    Listen("UI", "Navigate");
+    Hold(EKey::Escape);
+    harness.Frames(2);
+    EXPECT_THAT(Heard(), ElementsAre("Cancelled 0.0 0.0"));
+
+    input->SwitchMap("Player");
+    EXPECT_EQ(input->Find("Move")->Value(), Vector2(1, 0));
+    harness.Frame();
+    EXPECT_THAT(Heard(), ElementsAre("Started 1.0 0.0", "Performed 1.0 0.0"));
+    EXPECT_EQ(input->CurrentMap(), "Player") << "Escape is still down";
+}
+
+TEST_F(Actions, AStickNavigatesInWholeSteps) {
+    input->SwitchMap("UI");
+    Listen("UI", "Navigate");
+    ui.Send(StickInput{EStick::LeftStick, {-0.3f, 0}});
+    EXPECT_THAT(Heard(), IsEmpty());
+    ui.Send(StickInput{EStick::LeftStick, {-0.7f, 0.2f}});
+    ui.Send(StickInput{EStick::LeftStick, {-0.9f, 0.1f}});
+    EXPECT_THAT(Heard(), ElementsAre("Started -1.0 0.0", "Performed -1.0 0.0"));
+}
+
+TEST_F(Actions, AimIsTheMouseUnlessAPluggedPadsStickLeans) {
+    const auto aim = input->Find("AimDirection");
+    ui.Send(PadPlugged{true});
+    ui.Send(PointerInput{EPointerPhase::Move, {300, 200}});
+    ui.Send(StickInput{EStick::RightStick, {0.1f, 0}});
+    EXPECT_EQ(aim->Value(), Vector2(300, 200));
+    EXPECT_FALSE(input->Find("AimActivate")->IsPressed());
+
+    ui.Send(StickInput{EStick::RightStick, {0, 0.5f}});
+    EXPECT_EQ(aim->Value(), Vector2(0, 0.5f));
+    EXPECT_TRUE(input->Find("AimActivate")->IsPressed());
+    ui.Send(PadPlugged{false});
+    EXPECT_FALSE(input->Find("AimActivate")->IsPressed());
+}
