@@ -37,7 +37,7 @@ private:
 /// By way of the open folder, since its real path may be longer than a socket's address can be.
 sockaddr_un AddressIn(int folder) {
     sockaddr_un address{.sun_family = AF_UNIX};
-    fmt::format_to(address.sun_path, "/proc/self/fd/{}/{}", folder, kSocketName);
+    fmt::format("/proc/self/fd/{}/{}", folder, kSocketName).copy(address.sun_path, sizeof address.sun_path - 1);
     return address;
 }
 

@@ -125,6 +125,13 @@ void CameraPass::AddQuad(Vector3 centre, Vector3 halfRight, Vector3 halfUp, Colo
                  {centre - halfRight - halfUp, {0, 1}, packed}}});
 }
 
+void CameraPass::AddBillboard(Vector3 centre, Vector3 halfRight, Vector3 halfUp, Color color) {
+    const float lowest = centre.y - std::abs(halfRight.y) - std::abs(halfUp.y);
+    const bool cutsGround = centre.y >= 0 && lowest < kGroundHeight && eye.y > centre.y + kGroundHeight;
+    const float nearer = cutsGround ? (eye.y - kGroundHeight) / (eye.y - lowest) : 1;
+    AddQuad(LerpUnclamped(eye, centre, nearer), halfRight * nearer, halfUp * nearer, color);
+}
+
 void CameraPass::AddRibbon(std::span<const RibbonPoint> points, bool level) {
     std::array<DrawVertex, 2> previous{};
     for (std::size_t index = 0; index < points.size(); ++index) {

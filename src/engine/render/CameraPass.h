@@ -86,6 +86,9 @@ public:
     void BeginGroundQuads(const Brush& brush, int order);
     /// The top of the texture is toward `halfUp`.
     void AddQuad(Vector3 centre, Vector3 halfRight, Vector3 halfUp, Color color);
+    /// The same for one that faces the camera. Where it would cut into the ground it is brought nearer, unchanged to
+    /// the eye.
+    void AddBillboard(Vector3 centre, Vector3 halfRight, Vector3 halfUp, Color color);
     /// A band through the points, level or turned to the camera; the top of the texture is at the first.
     void AddRibbon(std::span<const RibbonPoint> points, bool level);
 

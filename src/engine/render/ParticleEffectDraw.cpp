@@ -132,7 +132,9 @@ private:
                 shown.position.y += shown.size.y / 2;
                 break;
         }
-        pass.AddQuad(shown.position, right * (shown.size.x / 2), up * (shown.size.y / 2), shown.color);
+        const bool facesCamera = layer.facing == EFacing::Camera || layer.facing == EFacing::Motion;
+        const auto add = facesCamera ? &CameraPass::AddBillboard : &CameraPass::AddQuad;
+        (pass.*add)(shown.position, right * (shown.size.x / 2), up * (shown.size.y / 2), shown.color);
     }
 
     void DrawTrail(const Shown& shown) {

@@ -24,8 +24,11 @@ void WorldSprite::Submit(CameraPass& pass) {
     const Vector2 pixels = sprite->Size() / glm::max(Vector2(look.columns, look.rows), 1.0f);
     const Vector2 half = pixels / std::max({pixels.x, pixels.y, 1.0f}) * scale / 2.0f;
     pass.BeginQuads(brush, node.Position());
-    pass.AddQuad(node.Position(), (faceCamera ? pass.right : node.Right()) * half.x,
-                 (faceCamera ? pass.up : node.Up()) * half.y, FlatColor());
+    if (faceCamera) {
+        pass.AddBillboard(node.Position(), pass.right * half.x, pass.up * half.y, FlatColor());
+    } else {
+        pass.AddQuad(node.Position(), node.Right() * half.x, node.Up() * half.y, FlatColor());
+    }
 }
 
 }  // namespace Engine

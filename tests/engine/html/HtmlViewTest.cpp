@@ -1,0 +1,200 @@
+#include "engine/html/HtmlView.h"
+
+#include <httplib.h>
+
+#include <thread>
+
+#include "engine/input/Input.h"
+#include "engine/platform/Browser.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Picture.h"
+#include "engine/ui/Rect.h"
+#include "support/engine/EngineHarness.h"
+
+namespace {
+
+using namespace Engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr const char* kGreenSquare =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"><rect width="40" height="40" fill="#0f0"/></svg>)";
+constexpr const char* kPopup = R"({"Canvas": {"referenceSize": [1280, 720]}, "children": {
+    "Back": {"Panel": {"color": "#161D33"}},
+    "Area": {"Rect": {"anchor": "bottom-left", "position": [100, 100], "size": [900, 500]}},
+    "Dialog": {"Rect": {"anchor": "bottom-left", "position": [880, 60], "size": [200, 100]}, "Panel": {"color": "#FFFF00"}}}})";
+
+/// The page covers (100, 100) to (1000, 600), and a CSS pixel is 1.75 of the screen's.
+class HtmlViewTest : public testing::Test {
+protected:
+    HtmlViewTest() {
+        site.Get("/news/green.svg", [](const auto&, httplib::Response& out) { out.body = kGreenSquare; });
+        site.Get("/news/page", [](const auto&, httplib::Response& out) {
+            out.body = "<body style='margin:0'><img src='green.svg' style='display:block'><img src='gone.png'>Fetched";
+        });
+        address = "http://127.0.0.1:" + std::to_string(site.bind_to_any_port("127.0.0.1"));
+        serving = std::thread([this] { site.listen_after_bind(); });
+        while (!site.is_running()) std::this_thread::yield();
+
+        Screen::SetSize(1280, 720);
+        popup = EngineHarness::Spawn("Popup");
+        view = Node::Create("Web")->AddComponent<HtmlView>();
+        view->started.Add([this](const std::string&) { events.emplace_back("started"); });
+        view->loaded.Add([this](const std::string&) { events.emplace_back("loaded"); });
+        view->failed.Add([this](const std::string& why) { events.push_back("failed " + why); });
+        view->httpFailed.Add([this](const std::string& why) { events.push_back("http " + why); });
+        view->ShowOver(*Rect::Of(popup->Find("Area")));
+        view->SetVisible(true);
+    }
+
+    ~HtmlViewTest() override {
+        site.stop();
+        serving.join();
+    }
+
+    void Show(const std::string& html) {
+        view->LoadHtml(html);
+        harness.Frames(5);
+    }
+    void Point(EPointerPhase phase, Vector2 position) {
+        Shared<Input>().Feed(PointerInput{phase, position});
+        harness.Frame();
+    }
+    void Tap(Vector2 position) {
+        Point(EPointerPhase::Down, position);
+        Point(EPointerPhase::Up, position);
+    }
+    static Color At(float x, float y) { return ColorAt(Shared<Graphics>().Capture(), {x, y}); }
+
+    httplib::Server site;
+    std::thread serving;
+    std::string address;
+    std::vector<std::string> events;
+    EngineHarness harness{{.assets = {{"templates/Popup.json", kPopup}}}};
+    Ref<Node> popup;
+    Ref<HtmlView> view;
+};
+
+TEST_F(HtmlViewTest, LaysOutAPageAndRunsNoneOfItsScripts) {
+    Show(R"(<title>Hidden</title><script>document.write('Scripted')</script><h1>Terms &amp; news</h1>
+        <p>Some <b>bold</b>, <i>slanted</i> and <span style="color:#FFB84D">amber</span> words, with a <a href="https://example.com">link
+        to follow</a>, that go on for long enough to be wrapped.<br>After a break: 漢 <code>Q</code></p>
+        <table><tr><th>Key</th><th>Does</th></tr><tr><td>Space</td><td>Ultimate</td></tr></table>
+        <ul><li>One</li></ul><ol><li>First<li>Second</ol><hr><p>The end, out of sight.</p>)");
+    KeepScreenshot("HtmlPage");
+    EXPECT_THAT(events, ElementsAre("started", "loaded"));
+    for (const char* words : {"Terms & news", "Key Does Space Ultimate", "•", "2.", "The end"}) {
+        EXPECT_THAT(view->PlainText(), HasSubstr(words));
+    }
+    EXPECT_THAT(view->PlainText(), testing::Not(testing::ContainsRegex("Hidden|Scripted|<")));
+}
+
+TEST_F(HtmlViewTest, IsClippedAtItsDepthAndScrollsByWheelAndDrag) {
+    Show(
+        "<body style='margin:0'><div style='height:400px;background:#f00'></div><div "
+        "style='height:100px;background:#00f'>");
+    EXPECT_THAT(At(500, 101), IsColor("#FF0000"));
+    EXPECT_THAT(At(500, 98), IsColor("#161D33"));
+    EXPECT_THAT(At(900, 130), IsColor("#FFFF00"));
+
+    Point(EPointerPhase::Move, {500, 200});
+    Shared<Input>().Feed(WheelInput{{0, -99}});
+    harness.Frame();
+    EXPECT_THAT(At(500, 270), IsColor("#0000FF"));
+    EXPECT_THAT(At(500, 280), IsColor("#FF0000"));
+    EXPECT_THAT(At(500, 602), IsColor("#161D33"));
+
+    Point(EPointerPhase::Down, {500, 400});
+    Point(EPointerPhase::Move, {500, 300});
+    Point(EPointerPhase::Up, {500, 300});
+    EXPECT_THAT(At(500, 170), IsColor("#0000FF"));
+    EXPECT_THAT(At(500, 180), IsColor("#FF0000"));
+
+    view->SetVisible(false);
+    EXPECT_THAT(At(500, 300), IsColor("#161D33"));
+}
+
+TEST_F(HtmlViewTest, AScriptSetsTheBodysStyleAndADoubleTapZooms) {
+    Show("<body style='margin:0;color:#f00;font-size:100px;line-height:100px'>■");
+    EXPECT_THAT(At(180, 500), IsColor("#FF0000"));
+    view->RunScript("document.body.style.color='white'; alert(1)");
+    EXPECT_THAT(At(180, 500), IsColor("#FFFFFF"));
+    EXPECT_TRUE(harness.Logged("alert(1)"));
+
+    EXPECT_THAT(At(270, 440), IsColor("#161D33"));
+    Tap({600, 300});
+    Tap({600, 300});
+    EXPECT_THAT(At(270, 440), IsColor("#FFFFFF"));
+}
+
+TEST_F(HtmlViewTest, TakesPagesImagesAndLinksFromTheWebAlone) {
+    view->LoadUrl(address + "/news/page");
+    harness.Frames(6);
+    EXPECT_THAT(events, ElementsAre("started", "loaded"));
+    EXPECT_EQ(view->PlainText(), "Fetched");
+    EXPECT_THAT(At(130, 570), IsColor("#00FF00"));
+
+    const TemporaryFolder folder;
+    const std::string file = folder.Write("green.svg", kGreenSquare);
+    Show("<body style='margin:0'><img src='file://" + file + "'><img src='" + file + "'>");
+    EXPECT_THAT(At(130, 570), IsColor("#161D33"));
+
+    std::vector<std::string> opened;
+    Browser::SetOpener([&](const std::string& url) { opened.push_back(url); });
+    Show(
+        "<style>a {display:block;height:100px}</style><a href='file:///etc/passwd'>a</a><a "
+        "href='https://example.com/b'>b</a>");
+    Tap({110, 570});
+    Tap({110, 390});
+    EXPECT_THAT(opened, ElementsAre("https://example.com/b"));
+}
+
+TEST_F(HtmlViewTest, ReportsErrorsAndFallsSilentWhenHiddenReplacedOrDestroyed) {
+    for (const std::string& url : {address + "/gone", std::string("file:///etc/passwd")}) {
+        view->LoadUrl(url);
+        harness.Frames(5);
+    }
+    EXPECT_THAT(events, ElementsAre("started", HasSubstr("http HTTP/1.1 404"), "started", HasSubstr("failed")));
+
+    events.clear();
+    view->LoadUrl(address + "/gone");
+    Show("Second");
+    EXPECT_THAT(events, ElementsAre("started", "loaded"));
+
+    for (const bool destroy : {false, true}) {
+        events.clear();
+        harness.DelayNextReply("GET", "page", 1);
+        view->LoadUrl(address + "/news/page");
+        harness.Frames(3);
+        destroy ? view->GetNode()->Destroy() : view->SetVisible(false);
+        harness.Advance(2);
+        EXPECT_THAT(events, ElementsAre("started"));
+    }
+    EXPECT_EQ(popup->Find("Area")->ChildCount(), 0);
+    EXPECT_THAT(harness.Errors(), ElementsAre());
+}
+
+TEST_F(HtmlViewTest, SurvivesMalformedAndHugePages) {
+    const auto repeated = [](std::string_view piece, int times) {
+        std::string text;
+        while (times-- > 0) text += piece;
+        return text;
+    };
+    const std::pair<std::string, const char*> cases[] = {
+        {"", "loaded"},
+        {std::string("<p><b>open <table><td></i>\xff\0<a href", 35), "loaded"},
+        {"<style>p{font-size:-9px;width:1e30px;color:#}}@media{</style><p style='display:table-cell'>x<frameset>",
+         "loaded"},
+        {repeated("<div>", 5000), "failed"},
+        {repeated("<p>Five million bytes. ", 230'000), "failed"},
+    };
+    for (const auto& [html, outcome] : cases) {
+        Show(html);
+        Screen::SetSize(1, 1);
+        Shared<Graphics>().Capture();
+        EXPECT_THAT(events.back(), testing::StartsWith(outcome)) << html.substr(0, 40);
+    }
+    EXPECT_THAT(harness.Errors(), ElementsAre());
+}
+
+}  // namespace

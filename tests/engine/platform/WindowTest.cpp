@@ -1,0 +1,87 @@
+#include "engine/platform/Window.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <cstdio>
+#include <future>
+
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/platform/InstanceLink.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TextField.h"
+#include "support/engine/EngineHarness.h"
+
+namespace {
+
+using namespace Engine;
+
+/// Points DISPLAY at an X server of its own.
+class VirtualDisplay {
+public:
+    VirtualDisplay()
+        : output(popen("echo $$; exec Xvfb -displayfd 1 -screen 0 1280x720x24 -nolisten tcp 2>/dev/null", "r")) {
+        int number = 0;
+        if (std::fscanf(output, "%d %d", &server, &number) != 2) throw std::runtime_error("Xvfb did not start");
+        setenv("DISPLAY", (":" + std::to_string(number)).c_str(), 1);
+        unsetenv("WAYLAND_DISPLAY");
+    }
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    ~VirtualDisplay() {
+        kill(server, SIGTERM);
+        pclose(output);
+        unsetenv("DISPLAY");
+    }
+
+private:
+    std::FILE* output;
+    pid_t server = 0;
+};
+
+TEST(Window, TakesClicksTypingAndANewSizeFromTheDesktop) {
+    const VirtualDisplay display;
+    EngineHarness harness(
+        {.assets = {{"templates/Form.json", R"({"Canvas": {"referenceSize": [1280, 720]}, "children": {
+        "Go": {"extends": "Kit/Button", "Rect": {"anchor": "top-left", "size": [300, 100]}},
+        "Name": {"extends": "Kit/Field", "Rect": {"anchor": "center", "size": [600, 100]}}}})"}}});
+    const auto link = InstanceLink::Claim(harness.DataFolder());
+    Window window(harness.App(), *link);
+    const Ref<Node> form = EngineHarness::Spawn("Form");
+    const auto field = form->Find("Name")->GetComponent<TextField>();
+    int clicks = 0;
+    bool quitDelivered = false;
+    form->Find("Go")->GetComponent<Button>()->clicked.Add([&] { ++clicks; });
+    harness.App().quitting.Add([&] { quitDelivered = true; });
+
+    // Each step waits until the game has answered the one before.
+    const std::pair<const char*, std::function<bool()>> steps[] = {
+        {"mousemove 150 50 click 1", [&] { return clicks == 1; }},
+        {"mousemove 640 360 click 1", [] { return Shared<Input>().isTyping; }},
+        {"type 'Dawn 77'", [&] { return field->GetText() == "Dawn 77"; }},
+        {"key BackSpace", [&] { return field->GetText() == "Dawn 7"; }},
+        {"search --name Dawnway windowsize 640 400", [] { return Screen::Size() == Vector2(640, 400); }},
+    };
+    std::size_t done = 0;
+    std::future<int> command;
+    const double deadline = Time::RealNow() + 120;
+    harness.App().AddStep(EPhase::Input, [&] {
+        if (!command.valid()) {
+            command = std::async(std::launch::async, [line = std::string("xdotool ") + steps[done].first] {
+                return std::system(line.c_str());
+            });
+        } else if (steps[done].second()) {
+            EXPECT_EQ(command.get(), 0);
+            ++done;
+        }
+        if (done == std::size(steps) || Time::RealNow() > deadline) harness.App().Quit();
+    });
+    window.Run();
+
+    EXPECT_EQ(done, std::size(steps));
+    EXPECT_TRUE(quitDelivered);
+    EXPECT_THAT(harness.Errors(), testing::IsEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+#include <SDL_image.h>
+
+#include "engine/assets/Assets.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Picture.h"
+#include "engine/render/Sprite.h"
+#include "support/engine/EngineHarness.h"
+
+namespace {
+
+using namespace Engine;
+
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+constexpr const char* kFlag = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8">
+    <rect width="8" height="4" fill="#f00"/><rect y="4" width="8" height="4" fill="#00f"/></svg>)";
+
+class FlatDrawing : public testing::Test, Painter {
+protected:
+    FlatDrawing() {
+        Screen::SetSize(100, 100);
+        Shared<Graphics>().AddPainter(*this);
+    }
+
+    Pixels Draw(std::function<void(DrawList&)> painting) {
+        paint = std::move(painting);
+        return Shared<Graphics>().Capture();
+    }
+
+    EngineHarness harness{{.assets = {{"images/Flag.svg", kFlag},
+                                      {"images/Text.png", "not an image"},
+                                      {"images/Torn.png", "\x89PNG\r\n\x1a\n and no more"}}}};
+
+private:
+    void PaintWorld(const Camera&, DrawList&) override {}
+    void PaintScreen(DrawList& list) override { paint(list); }
+
+    std::function<void(DrawList&)> paint;
+};
+
+TEST_F(FlatDrawing, NestedClipsCutPicturesWithoutSquashingThem) {
+    const auto flag = Assets::Require<Sprite>("Flag");
+    const Pixels picture = Draw([&](DrawList& list) {
+        list.PushClip({20, 40}, {100, 100});
+        list.PushClip({0, 0}, {60, 90});
+        list.AddRect(flag->TextureFor({100, 100}), {0, 0}, {100, 100}, kWhite);
+        list.PopClip();
+        list.AddRect(nullptr, {80, 0}, {90, 100}, kGreen);
+    });
+    const std::pair<Vector2, const char*> cases[] = {
+        {{20, 51}, "#FF0000"}, {{59, 48}, "#0000FF"}, {{19, 60}, "#000000"}, {{60, 60}, "#000000"},
+        {{30, 39}, "#000000"}, {{30, 90}, "#000000"}, {{85, 95}, "#00FF00"}, {{85, 30}, "#000000"}};
+    for (const auto& [point, hex] : cases)
+        EXPECT_THAT(ColorAt(picture, point), IsColor(hex)) << point.x << "," << point.y;
+    EXPECT_EQ(flag->Size(), Vector2(8));
+}
+
+TEST_F(FlatDrawing, RegroupsByTextureButNeverPastWhatOverlaps) {
+    const auto flag = Assets::Require<Sprite>("Flag");
+    const auto atlas = Texture::Create(1, 1, ETextureFormat::Coverage);
+    atlas->Write(0, 0, 1, 1, std::array<std::uint8_t, 1>{255});
+    const auto cards = [&](DrawList& list) {
+        for (int card = 0; card < 25; ++card) {
+            const Vector2 corner(card % 5 * 20, card / 5 * 20);
+            list.AddRect(nullptr, corner, corner + 18.0f, kWhite);
+            list.AddRect(flag->GetTexture(), corner + 2.0f, corner + 16.0f, kWhite);
+            list.AddRect(atlas.get(), corner + 6.0f, corner + 12.0f, kGreen);
+        }
+    };
+    EXPECT_THAT(ColorAt(Draw(cards), {89, 89}), IsColor("#00FF00"));
+    EXPECT_LE(Shared<Graphics>().LastFrame().drawCalls, 3);
+
+    atlas->Write(0, 0, 1, 1, std::array<std::uint8_t, 1>{0});
+    const Pixels covered = Draw([&](DrawList& list) {
+        cards(list);
+        list.AddRect(flag->GetTexture(), {0, 0}, {40, 100}, kWhite);
+        list.style.grey = true;
+        list.AddRect(nullptr, {0, 0}, {5, 5}, kRed);
+    });
+    EXPECT_THAT(ColorAt(covered, {29, 89}), IsColor("#FF0000"));
+    EXPECT_THAT(ColorAt(covered, {89, 91}), IsColor("#FF0000"));
+    EXPECT_THAT(ColorAt(covered, {2, 2}), IsColor("#4C4C4C"));
+}
+
+TEST_F(FlatDrawing, BadImagesFailWithALoggedErrorAndDrawNothing) {
+    EXPECT_FALSE(Assets::Load<Sprite>("Text"));
+    const auto torn = Assets::Require<Sprite>("Torn");
+    EXPECT_EQ(harness.Errors().size(), 1u) << "nothing is decoded before it is needed";
+
+    const Pixels picture = Draw([&](DrawList& list) { list.AddRect(torn->GetTexture(), {0, 0}, {100, 100}, kWhite); });
+    EXPECT_THAT(ColorAt(picture, {50, 50}), IsColor("#000000"));
+    EXPECT_TRUE(harness.Logged("\"Torn\" cannot be decoded"));
+    for (const char* download : {"", "<html>404</html>", "\x89PNG\r\n\x1a\n and no more"}) {
+        EXPECT_FALSE(Sprite::FromBytes(download));
+    }
+}
+
+TEST_F(FlatDrawing, ScreenshotsAndDownloadsSurviveTheirFileFormats) {
+    Draw([](DrawList& list) { list.AddRect(nullptr, {0, 50}, {100, 100}, kRed); });
+    const std::string png = harness.DataFolder() + "/shot.png";
+    const std::string jpeg = harness.DataFolder() + "/shot.jpg";
+    Shared<Graphics>().SaveScreenshot(png);
+    SDL_Surface* surface = IMG_Load(png.c_str());
+    IMG_SaveJPG(surface, jpeg.c_str(), 95);
+    SDL_FreeSurface(surface);
+
+    for (const std::string& path : {png, jpeg}) {
+        const auto sprite = Sprite::FromBytes(Files::Read(path).value());
+        ASSERT_TRUE(sprite) << path;
+        EXPECT_THAT(sprite->GetTexture()->GetPixels().At(50, 10), IsColor("#FF0000"));
+        EXPECT_THAT(sprite->GetTexture()->GetPixels().At(50, 90), IsColor("#000000"));
+    }
+    EXPECT_THROW(Shared<Graphics>().SaveScreenshot(png + "/nowhere.png"), std::runtime_error);
+}
+
+}  // namespace
