@@ -62,7 +62,10 @@ Task<> ImageLazyLoader::Load(std::string assetPath, LoadType loadType) {
 Task<> ImageLazyLoader::Load(std::string assetPath, LoadType loadType, Options options) {
     hasBeenAsked = true;
     loadCancellation.Cancel();
-    if (assetPath.empty()) co_return Image()->SetEnabled(false);
+    if (assetPath.empty()) {
+        if (spinner) spinner->SetActive(false);
+        co_return Image()->SetEnabled(false);
+    }
     if (IsShowingConfigured(assetPath)) co_return;
 
     auto loaded = options.isUseCache ? SpriteCache::Instance().Get(StringUtil::GetIdFromURL(assetPath)) : std::nullopt;

@@ -25,6 +25,10 @@ bool IsGoing(const Ref<UIScreenBase>& screen) {
 
 }  // namespace
 
+ScreenManager::ScreenManager() : ViewManager("ScreenRoot", "Screens/") {
+    if (!HasRoot()) Log::Error("The MainUI object must be added to the scene");
+}
+
 ViewManager::ViewTask ScreenManager::CreateAndPresent(ViewType type, std::shared_ptr<IViewModelBase> viewModel) {
     const Ref<UIScreenBase> screen = co_await CreateView(type, EInitialize::Yes, std::move(viewModel));
     if (!screen) throw std::runtime_error("The screen " + type.name + " could not be created");

@@ -6,7 +6,7 @@
 
 class ScreenManager : public ViewManager {
 public:
-    ScreenManager() : ViewManager("ScreenRoot", "Screens/") {}
+    ScreenManager();
 
     /// Initialised but inactive, to be prepared and given to `ShowScreen`. The model is accepted and not used.
     template <View T>

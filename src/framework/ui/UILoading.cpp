@@ -24,8 +24,7 @@ void UILoading::OnCreated() {
 }
 
 void UILoading::OnUpdate() {
-    // Negative, so that it turns clockwise on the screen.
-    loadingIcon->Rotate(kForward * (-360 / rotateTime * Time::Delta()));
+    loadingIcon->Rotate(kForward * (360 / rotateTime * Time::Delta()));
 }
 
 void UILoading::Show() {

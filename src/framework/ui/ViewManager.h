@@ -38,6 +38,7 @@ protected:
 
     ViewManager(std::string_view rootName, std::string_view addressPrefix);
 
+    bool HasRoot() const { return root != nullptr; }
     /// Inactive, and made under the loading overlay. False, and logged, when the template or its view is missing.
     ViewTask CreateView(ViewType type, EInitialize initialize, std::shared_ptr<IViewModelBase> viewModel = nullptr);
 
