@@ -227,6 +227,8 @@ protected:
     Engine::Vector3 FlatDirectionToPlayer() const;
     /// Shows the corpse for a while, and then calls `Disable`.
     void DisableAfterDeath();
+    /// The hit points, after `heading`.
+    void ShowDebugText(std::string_view heading);
 
     Engine::Ref<Orbisvale::CharacterCanvas> characterCanvas;
     Engine::Ref<Character::CharacterEffectsControl> characterEffects;

@@ -49,13 +49,15 @@ public:
     float GetReductedDuration() const;
     float GetReductedInterval() const;
 
-    void ApplyEffect() override;
+    void ApplyEffect() override { SetInForce(true); }
     void ApplyContinualEffect() override;
-    void EndEffect() override;
+    void EndEffect() override { SetInForce(false); }
     void UpdateEffect() override;
     float GetReductionRate() const override;
 
 private:
+    void SetInForce(bool inForce);
+
     std::shared_ptr<Data::CMS::EffectModel> debuffModel;
     EElement debuffType = EElement::Arcane;
 };

@@ -13,6 +13,9 @@ struct ActionEvent;
 
 namespace Orbisvale {
 
+namespace API::CMS {
+struct SynergySkill;
+}
 namespace Character {
 class PickupDetector;
 }
@@ -168,7 +171,8 @@ private:
 
     void OnDestroyCharacter() override;
     void ClearProgress();
-    const Data::CMS::WeaponModel& WeaponRow() const;
+    /// One of the current weapon's factors; 1 without a weapon.
+    float WeaponFactor(float (Data::CMS::WeaponModel::*factor)() const) const;
 
     void MoveWithCurrentDirection() override;
     void UpdateRotation() override;
@@ -178,12 +182,16 @@ private:
     float XpFraction() const;
     std::vector<SkillRow> SkillCandidates(bool canGain) const;
     Engine::Task<> RunOffer();
+    void DropOffers();
     void GrowStat(ECharacterStats stat);
 
+    /// Null outside the slots.
+    Skill::SkillSlot* SlotAt(int slotIndex);
+    const Skill::SkillSlot* SlotAt(int slotIndex) const;
     Engine::Task<> FillSlot(int slotIndex, SkillRow row);
     void EmptySlot(Skill::SkillSlot& slot);
     std::optional<int> FindSlotByRowId(std::string_view rowId) const;
-    std::vector<std::string> EligibleSynergies() const;
+    bool IsEligible(const API::CMS::SynergySkill& synergy) const;
 
     Engine::Ref<Engine::Node> cameraAnchor;
     Engine::Ref<Engine::Node> objModelRoot;

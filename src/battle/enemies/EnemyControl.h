@@ -3,6 +3,7 @@
 #pragma once
 
 #include "battle/characters/BaseCharacter.h"
+#include "engine/scene/Layers.h"
 
 namespace Engine {
 class PathAgent;
@@ -68,6 +69,9 @@ private:
     void ClearPath();
     void LoadPower(float factor);
 
+    /// Templates may state these two, but enemies do not avoid each other by them: they only collide.
+    float avoidanceRadius = 1;
+    Engine::LayerMask agentLayer;
     Engine::Ref<Engine::PathAgent> seeker;
     int polygonCount = 0;
     float dropItemOffset = 0;

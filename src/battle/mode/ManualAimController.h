@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Layers.h"
 
 namespace Engine {
 class InputAction;
@@ -16,6 +17,8 @@ class HoverWeaponControl;
 
 class ManualAimController : public Engine::Component {
 public:
+    static void Describe(Engine::Fields<ManualAimController>& fields);
+
     /// The actions are looked up in the current map.
     void Initialize(const Engine::Ref<Engine::InputActions>& playerInput,
                     Engine::Ref<Orbisvale::Weapon::HoverWeaponControl> inputWeaponControl);
@@ -25,6 +28,10 @@ public:
 
 private:
     void HandleInput();
+
+    /// A scene may state these two, but it is the weapon that turns and finds the ground.
+    float rotationSpeed = 15;
+    Engine::LayerMask groundMask;
 
     std::shared_ptr<Engine::InputAction> aimActivate;
     std::shared_ptr<Engine::InputAction> aimDirection;
