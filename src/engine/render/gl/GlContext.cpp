@@ -12,6 +12,7 @@ namespace Engine {
 namespace {
 
 constexpr int kSamples = 4;
+constexpr const char* kNoDisplay = "There is no display to open a window on";
 constexpr const char* kNoContext = "OpenGL ES 3.0 is not available";
 
 bool IsSoftwareRenderer() {
@@ -31,11 +32,13 @@ GlContext::GlContext() {
 
 GlContext::GlContext(const std::string& title, int width, int height) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+    // Asked first, because the libraries that SDL would try print complaints of their own.
+    const bool named = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
+    if (!named || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(kNoDisplay);
     // Without a display SDL settles for a driver that shows nothing.
     if (const std::string_view driver = SDL_GetCurrentVideoDriver(); driver == "offscreen" || driver == "dummy") {
         SDL_ClearError();
-        Fail("There is no display to open a window on");
+        Fail(kNoDisplay);
     }
     if (Open(title, width, height, kSamples) && !IsSoftwareRenderer()) return;
     Close();
