@@ -25,10 +25,11 @@ protected:
     std::vector<std::string> Heard() { return std::exchange(heard, {}); }
     void Hold(EKey key) { ui.Send(KeyInput{key}); }
 
+    /// Before the harness, whose end cancels the actions that are still held.
+    std::vector<std::string> heard;
     EngineHarness harness;
     UIDriver ui{harness};
     Ref<InputActions> input = Node::Create("Input")->AddComponent<InputActions>();
-    std::vector<std::string> heard;
 };
 
 }  // namespace
