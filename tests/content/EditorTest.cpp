@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/TextField.h"
+#include "support/engine/UIDriver.h"
 
 namespace Orbisvale::Data {
 
@@ -150,6 +151,19 @@ TEST_F(Editor, ACellThatDoesNotParseLeavesItsRowAloneAndTheOthersApply) {
         EXPECT_THAT(game.Errors(), ElementsAre(testing::HasSubstr(mistake.second)));
         EXPECT_EQ(config.EnemyDatas()->Datas()[1]->Name(), mistake.first);
     }
+}
+
+TEST_F(Editor, AColumnOffTheScreenIsReachedByDraggingTheHeadings) {
+    Open<ConfigElemental>()->RefreshData({config.ElementDatas()->GetElementData(EElement::Fire)});
+    UIDriver ui(game);
+    const std::string cell = rows->ConfigRows()[0]->GetNode()->name + "/Dark";
+    EXPECT_FALSE(ui.CanTap(cell));
+
+    ui.Drag(ui.CenterOf("Headings/Water"), ui.CenterOf("Headings/Light"));
+    ui.Tap(cell);
+    ui.Type(".5");
+    ui.Tap("Apply");
+    EXPECT_EQ(config.ElementDatas()->GetInteractionMultiplier(EElement::Fire, EElement::Dark), 1.5f);
 }
 
 TEST_F(Editor, SpareRowsAreHiddenAndSkipped) {
