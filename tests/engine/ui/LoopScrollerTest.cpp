@@ -73,3 +73,14 @@ TEST_F(Carousel, AnEmptyListShowsNothingAndStillAnswersAJump) {
     EXPECT_TRUE(done);
     EXPECT_TRUE(ui.Texts().empty());
 }
+
+TEST(StraightScroller, StopsAtBothEnds) {
+    UIFixture f(R"("Strip": {"Rect": {"size": [400, 200]}, "LoopScroller": {"loop": false}, "NumberedCells": {},
+                   "children": {"Cell": {"active": false, "Label": {}}}})");
+    f.Get<LoopScroller>("Strip")->SetSource(f.Get<CellSource>("Strip"));
+    for (const auto& [distance, shown] : {std::pair(600, "0"), {-5000, "2"}}) {
+        f.ui.Drag(f.ui.CenterOf("Strip"), f.ui.CenterOf("Strip") + Vector2(distance, 0));
+        f.harness.Advance(0.5f);
+        EXPECT_THAT(f.ui.Texts(), ElementsAre(shown));
+    }
+}

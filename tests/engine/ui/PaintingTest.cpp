@@ -57,6 +57,28 @@ TEST(UIPainting, FillsShowTheirShareOnTheRightSide) {
     }
 }
 
+TEST(UIPainting, APictureIsStretchedFittedCroppedOrSliced) {
+    // Blue, with a red band over its top quarter.
+    const std::string picture = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40">
+        <path d="M0 0H40V40H0Z" fill="#00f"/><path d="M0 0H40V10H0Z" fill="#f00"/></svg>)";
+    // What lies up the left side of a rectangle of 400 x 200, at heights of 100, 170 and 195.
+    const std::pair<std::string, std::array<Color, 3>> cases[] = {
+        {R"("cover": false)", {kBlue, kRed, kRed}},
+        {R"("preserveAspect": true)", {kBlack, kBlack, kBlack}},
+        {R"("cover": true)", {kBlue, kBlue, kBlue}},
+        {R"("slice": 12)", {kBlue, kBlue, kRed}},
+    };
+    for (const auto& [fields, expected] : cases) {
+        const std::string screen = R"({"Canvas": {}, "children": {"Picture": {"Image": {"sprite": "Band", )" + fields +
+                                   R"(}, "Rect": {"anchor": "bottom-left", "size": [400, 200]}}}})";
+        const EngineHarness harness({.assets = {{"images/Band.svg", picture}, {"templates/Probe.json", screen}}});
+        EngineHarness::Spawn("Probe");
+        const Picture seen;
+        EXPECT_EQ((std::array{seen.At(50, 100), seen.At(50, 170), seen.At(50, 195)}), expected) << fields;
+        EXPECT_EQ(seen.At(200, 100), kBlue) << fields;
+    }
+}
+
 TEST(UIPainting, TextTakesItsTagsAndOutlineColours) {
     const UIFixture f(R"("Text": {"Label": {"text": "H<color=#FF0000>H</color>", "size": 120, "color": "white",
                                             "outline": "#0000FF", "outlineWidth": 4}})");

@@ -173,3 +173,17 @@ TEST_F(Pointer, KeysFollowLinksAndNeverReachACoveredButton) {
     ui.Key(EKey::Enter);
     EXPECT_THAT(clicks, ElementsAre("Close"));
 }
+
+TEST(NestedScrolling, EachDirectionGoesToTheViewThatScrollsThatWay) {
+    UIFixture f(R"("Strip": {"extends": "Kit/Strip", "Rect": {"size": 400}, "children": {
+        "Viewport/Content/Card": {"extends": "Kit/List", "Rect": {"width": 600},
+                                  "children": {"Viewport/Content/Story": {"Rect": {"height": 800}}}}}})");
+    const Vector2 center = f.ui.CenterOf("Strip");
+    f.ui.Drag(center, center + Vector2(-50, 5));
+    f.ui.Drag(center, center + Vector2(5, 100));
+    EXPECT_NEAR(f.Get<ScrollView>("Strip")->HorizontalPosition(), 0.25f, 1e-3);
+    EXPECT_NEAR(f.Get<ScrollView>("Card")->VerticalPosition(), 0.75f, 1e-3);
+
+    f.Get<ScrollView>("Strip")->SetHorizontalPosition(1);
+    EXPECT_EQ(f.Place("Card")[0], f.Place("Strip")[0] - 200);
+}
