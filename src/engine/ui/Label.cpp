@@ -111,7 +111,8 @@ TextStyle Label::StyleAt(float fontSize) const {
 
 // Whole steps down from the full size, so that few sizes are ever rasterised.
 float Label::FittingSize(Vector2 room) const {
-    constexpr float kSlack = 0.5f;
+    // No more than the layout allows, or it would cut a line off a text that was taken to fit.
+    constexpr float kSlack = 0.05f;
     if (minSize <= 0) return size;
     for (int step = 0; step < CeilToInt(size - minSize); ++step) {
         const float tried = size - static_cast<float>(step);
