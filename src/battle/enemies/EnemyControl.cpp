@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "battle/characters/AnimatorControl.h"
+#include "battle/characters/CharacterCanvas.h"
+#include "battle/characters/CharacterEffectsControl.h"
 #include "battle/characters/PlayerControl.h"
 #include "battle/characters/Rolls.h"
 #include "battle/controller/BattleController.h"
@@ -11,6 +13,7 @@
 #include "battle/weapons/BaseWeapon.h"
 #include "content/ConfigManager.h"
 #include "engine/navigation/PathAgent.h"
+#include "engine/render/GroundDecal.h"
 #include "engine/scene/Registration.h"
 
 using namespace Orbisvale;
@@ -20,6 +23,8 @@ namespace {
 constexpr float kElitePower = 1.5f;
 constexpr float kEliteSpeed = 1.25f;
 constexpr float kEliteScale = 1.2f;
+/// About as long as a death clip takes to make the body vanish.
+constexpr float kShadowFadeSeconds = 1.4f;
 /// What each miss adds to a reward's chance, and the most that misses can add.
 constexpr float kDropBonusPerMiss = 0.0005f;
 constexpr float kHighestDropBonus = 0.1f;
@@ -50,6 +55,7 @@ Engine::Task<> EnemyControl::Initialize(ContentRow row) {
 void EnemyControl::ResetCharacter() {
     BaseCharacter::ResetCharacter();
     ClearPath();
+    ShowSignsOfLife(true);
     if (ordinaryScale) GetNode()->SetLocalScale(*ordinaryScale);
     ordinaryScale.reset();
 }
@@ -144,7 +150,22 @@ void EnemyControl::Death() {
     const auto& screen = BattleController::Instance()->GameViewModel();
     ++screen->killCount;
     screen->UpdateKillCount();
+    ShowSignsOfLife(false);
     DisableAfterDeath();
+}
+
+void EnemyControl::ShowSignsOfLife(bool isAlive) {
+    if (characterCanvas) characterCanvas->GetNode()->SetActive(isAlive);
+    if (characterEffects && !isAlive) {
+        characterEffects->PlayBurnEffect(false);
+        characterEffects->PlayIceEffect(false);
+    }
+    if (const auto shadow = GetComponent<Engine::BlobShadow>()) {
+        Engine::Tween::KillAll(shadow);
+        shadow->SetColor(Engine::kWhite);
+        if (!isAlive)
+            Engine::Tween::Tint(shadow, Engine::kWhite.WithAlpha(0), kShadowFadeSeconds).Ease(Engine::EEase::InCubic);
+    }
 }
 
 std::vector<std::string> EnemyControl::GetDropItemID() {
