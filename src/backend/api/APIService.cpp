@@ -6,7 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Shared.h"
 #include "engine/core/Text.h"
-#include "framework/ui/ErrorRequest.h"
 
 namespace Tovrin {
 
@@ -36,7 +35,7 @@ Engine::Task<APIService::AnyReply> APIService::SendRequest(Call call, ReplyParse
     if (!reply || !call.handleError) co_return reply;
 
     if (reply->statusCode != 200) reply->message = MaskSecrets(reply->message, secrets);
-    co_return co_await CheckForResponseError(reply, ErrorRequestFor(call, response)) ? nullptr : reply;
+    co_return co_await CheckForResponseError(std::move(call), reply, response.status) ? nullptr : reply;
 }
 
 Engine::Task<> APIService::AddHeaders(Engine::HttpRequest* request) {

@@ -22,8 +22,6 @@
 #include "engine/tasks/Task.h"
 #include "framework/services/IService.h"
 
-class ErrorRequest;
-
 namespace Engine {
 struct HttpRequest;
 struct HttpResponse;
@@ -38,6 +36,16 @@ public:
     /// Sees the envelope of a failed reply; true means that it has dealt with it, and no dialog is shown.
     using ErrorResponseHandler = std::function<bool(const BaseResponse&)>;
     using Token = std::optional<std::string>;
+
+    /// For a caller that must carry on once the player has dismissed the error dialog of its request.
+    struct ErrorDialogWatch {
+        explicit ErrorDialogWatch(std::function<void()> onClosed) : onClosed(std::move(onClosed)) {}
+
+        /// Waits for the sign-out, if the dialog leads to one; never runs if it quits the game.
+        std::function<void()> onClosed;
+        /// A request can come to nothing without one: an empty reply does.
+        bool wasShown = false;
+    };
 
     static constexpr int kTimeoutSeconds = 20;
 
@@ -71,9 +79,10 @@ public:
 
     template <class T>
     Reply<T> PatchAsync(std::string_view url, std::string json, bool tokenRequired = true, bool handleError = true,
-                        ErrorResponseHandler errorResponseHandler = nullptr) {
-        return Request<T>(
-            {"PATCH", AddressOf(url), std::move(json), tokenRequired, handleError, std::move(errorResponseHandler)});
+                        ErrorResponseHandler errorResponseHandler = nullptr,
+                        std::shared_ptr<ErrorDialogWatch> errorDialog = nullptr) {
+        return Request<T>({"PATCH", AddressOf(url), std::move(json), tokenRequired, handleError,
+                           std::move(errorResponseHandler), std::move(errorDialog)});
     }
 
     template <class T>
@@ -108,6 +117,7 @@ private:
         bool tokenRequired = true;
         bool handleError = true;
         ErrorResponseHandler errorResponseHandler;
+        std::shared_ptr<ErrorDialogWatch> errorDialog;
     };
     using AnyReply = std::shared_ptr<BaseResponse>;
     using ReplyParser = AnyReply (*)(std::string_view text);
@@ -119,6 +129,8 @@ private:
         };
         co_return std::static_pointer_cast<T>(co_await SendRequest(std::move(call), parse));
     }
+
+    struct Failure;
 
     // APIService.cpp: the pipeline.
     Engine::Task<AnyReply> SendRequest(Call call, ReplyParser parse);
@@ -133,9 +145,8 @@ private:
     // APIServiceErrors.cpp: what the player sees of a failure.
     static void HandleFailedSend(const Call& call, const Engine::HttpResponse& response);
     static bool CheckForHTTPError(const Call& call, const Engine::HttpResponse& response);
-    static Engine::Task<bool> CheckForResponseError(AnyReply response, ErrorRequest where);
-    static bool ShowStatusDialog(int status, const std::string& message, const ErrorRequest& where);
-    static ErrorRequest ErrorRequestFor(const Call& call, const Engine::HttpResponse& response);
+    static Engine::Task<bool> CheckForResponseError(Call call, AnyReply response, int httpStatus);
+    static bool ShowStatusDialog(int status, const std::string& message, const Failure& failure);
     static void ReloadOrQuit();
 
     std::optional<SerializedTokenData> tokenData;

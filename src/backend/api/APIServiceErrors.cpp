@@ -39,14 +39,11 @@ std::shared_ptr<BaseResponse> ReadEnvelope(const Engine::HttpResponse& response)
     return Engine::Json::TryParse<std::shared_ptr<BaseResponse>>(response.body).value_or(nullptr);
 }
 
-void ShowError(std::string message, const char* code, const ErrorRequest& where, const char* title = "Error") {
-    UIService::ShowErrorDialog(std::move(message), nullptr, title, "OK", code, where).Forget();
-}
-
 /// An outage during a renewal also ends here, so a guest must be able to come back to the same player.
-Engine::Task<> SignOutAfterLostSession() {
+Engine::Task<> SignOutAfterLostSession(std::function<void()> afterwards) {
     const auto accounts = co_await ServiceLocator::GetSceneServiceAsync<AccountService>();
-    accounts->SignOut(AccountService::EGuestSecret::Keep).Forget();
+    co_await accounts->SignOut(AccountService::EGuestSecret::Keep);
+    afterwards();
 }
 
 Engine::Task<> SignOutOnBackendsOrder(std::string reason) {
@@ -58,25 +55,45 @@ Engine::Task<> SignOutOnBackendsOrder(std::string reason) {
 
 }  // namespace
 
+/// What every error dialog needs to know of the request that it is about.
+struct APIService::Failure {
+    Failure(const Call& call, int httpStatus)
+        : where(ErrorRequest::For(call.address, httpStatus)), watch(call.errorDialog) {}
+
+    /// Notes that a dialog is being shown, and gives what its caller wants done when it closes.
+    std::function<void()> BeginDialog() const {
+        if (!watch) return [] {};
+        watch->wasShown = true;
+        return watch->onClosed;
+    }
+
+    void Show(std::string message, const char* code, const char* title = "Error") const {
+        UIService::ShowErrorDialog(std::move(message), BeginDialog(), title, "OK", code, where).Forget();
+    }
+
+    ErrorRequest where;
+    std::shared_ptr<ErrorDialogWatch> watch;
+};
+
 void APIService::HandleFailedSend(const Call& call, const Engine::HttpResponse& response) {
-    const std::string failure = FailureMessage(response);
-    Log::Error("Error from {} {}: {}", call.method, call.address, failure);
+    const std::string reason = FailureMessage(response);
+    Log::Error("Error from {} {}: {}", call.method, call.address, reason);
     if (!call.handleError) return;
 
-    const ErrorRequest where = ErrorRequestFor(call, response);
+    const Failure failure(call, response.status);
     const auto envelope = ReadEnvelope(response);
     const std::string message = envelope ? envelope->message : "";
-    if (ShowStatusDialog(response.status, message, where)) return;
+    if (ShowStatusDialog(response.status, message, failure)) return;
 
     Loading::Close(/*force=*/true);
-    Log::Error("Error from {} {}: message [{}], error [{}]", call.method, call.address, failure, response.error);
-    if (Mentions(response, "timeout")) return ShowError("Request timeout", "request_timeout", where);
+    Log::Error("Error from {} {}: message [{}], error [{}]", call.method, call.address, reason, response.error);
+    if (Mentions(response, "timeout")) return failure.Show("Request timeout", "request_timeout");
     if (Mentions(response, "unknown error")) {
-        return ShowError(kUnreachableText, "network_unreachable", where, "Network Error");
+        return failure.Show(kUnreachableText, "network_unreachable", "Network Error");
     }
     if (envelope && call.errorResponseHandler && call.errorResponseHandler(*envelope)) return;
-    if (!message.empty()) return ShowError(message, "api_error", where);
-    ShowError(failure, "request_failed", where);
+    if (!message.empty()) return failure.Show(message, "api_error");
+    failure.Show(reason, "request_failed");
 }
 
 /// A second line of defence: the transfer should have reported each of these as a failure.
@@ -88,41 +105,40 @@ bool APIService::CheckForHTTPError(const Call& call, const Engine::HttpResponse&
             ? fmt::format("{} request to {} timed out after {} seconds", call.method, call.address, kTimeoutSeconds)
             : fmt::format("{} request to {} failed with error: {}", call.method, call.address, response.error);
     const char* code = Text::Contains(message, "timed out") ? "request_timeout" : "request_failed";
-    ShowError(message, code, ErrorRequestFor(call, response));
+    Failure(call, response.status).Show(message, code);
     return true;
 }
 
-Engine::Task<bool> APIService::CheckForResponseError(AnyReply response, ErrorRequest where) {
+Engine::Task<bool> APIService::CheckForResponseError(Call call, AnyReply response, int httpStatus) {
     if (!response || response->statusCode == 200) co_return false;
 
     if (response->statusCode == kForcedSignOut) co_await SignOutOnBackendsOrder(response->message);
     // Unlike a failed send, an ordinary error in the body leaves the overlay to the caller.
-    if (!ShowStatusDialog(response->statusCode, response->message, where)) {
-        ShowError(response->message, "api_error", where);
-    }
+    const Failure failure(call, httpStatus);
+    if (!ShowStatusDialog(response->statusCode, response->message, failure))
+        failure.Show(response->message, "api_error");
     co_return true;
 }
 
 /// The three statuses that mean the same from HTTP and from a reply's body. False for any other.
-bool APIService::ShowStatusDialog(int status, const std::string& message, const ErrorRequest& where) {
+bool APIService::ShowStatusDialog(int status, const std::string& message, const Failure& failure) {
     if (status != kUnauthorized && status != kForbidden && status != kBadGateway) return false;
 
     Loading::Close(/*force=*/true);
+    const ErrorRequest& where = failure.where;
+    const std::function<void()> afterwards = failure.BeginDialog();
     if (status == kUnauthorized) {
-        const auto signOut = [] { SignOutAfterLostSession().Forget(); };
+        const auto signOut = [afterwards] { SignOutAfterLostSession(afterwards).Forget(); };
         const std::string text = message.empty() ? kSessionLostText : message;
         UIService::ShowLargeErrorDialog(text, signOut, "Error", "OK", "session_lost", where).Forget();
     } else if (status == kForbidden) {  // The backend has no other use for this status than a ban.
         UIService::ShowErrorDialog(kBannedText, &ReloadOrQuit, "Account Banned", "OK", "account_banned", where)
             .Forget();
     } else {
-        UIService::ShowLargeErrorDialog(kUnavailableText, nullptr, "Error", "OK", "server_unavailable", where).Forget();
+        UIService::ShowLargeErrorDialog(kUnavailableText, afterwards, "Error", "OK", "server_unavailable", where)
+            .Forget();
     }
     return true;
-}
-
-ErrorRequest APIService::ErrorRequestFor(const Call& call, const Engine::HttpResponse& response) {
-    return ErrorRequest::For(call.address, response.status);
 }
 
 void APIService::ReloadOrQuit() {

@@ -46,7 +46,7 @@ private:
     void Erase(const BaseCharacter& character, Cell cell);
 
     float cellSize;
-    /// Sorted by cell: empty cells cost nothing, a column of a query is one run, and moving allocates nothing.
+    /// Sorted by cell: empty cells cost nothing, a query reads one run of it, and moving allocates nothing.
     std::vector<Entry> grid;
     std::unordered_map<Engine::InstanceId, Cell> cellOfCharacter;
     CharacterList queryBuffer;

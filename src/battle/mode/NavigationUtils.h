@@ -19,7 +19,7 @@ const std::vector<Engine::GraphNode>& GetNodeCanReachPlayer();
 /// Tries ten places in the square around `center`; with no radius, only the centre. `result` lies on the ground, and
 /// after a failure is the node nearest to `center`.
 bool RandomPositionCanReachPlayer(Engine::Vector3 center, float radius, Engine::Vector3& result);
-/// Whether a walkable node within `maxSnapDistance` is connected to the hero; `result` is the nearest one.
+/// Whether a walkable node within `maxSnapDistance` is connected to the hero; `result` is the nearest such node.
 bool GetNearestNode(Engine::Vector3 position, Engine::Vector3& result, float maxSnapDistance);
 
 }  // namespace Orbisvale::NavigationUtils

@@ -1,0 +1,19 @@
+#include "battle/mode/RotatePerpendicularToFloor.h"
+
+#include "engine/scene/Registration.h"
+
+ENGINE_COMPONENT(Orbisvale::Common::RotatePerpendicularToFloor);
+
+using namespace Engine;
+
+namespace Orbisvale::Common {
+
+void RotatePerpendicularToFloor::OnFixedUpdate() {
+    constexpr float kReach = 2;
+    physicManager.RaycastAll(GetNode()->Position(), -kUp, kReach);
+    for (const CastHit& hit : physicManager.RaycastResults()) {
+        if (hit.collider->GetNode()->tag == "Floor") return GetNode()->SetRotation(LookRotation(-hit.normal));
+    }
+}
+
+}  // namespace Orbisvale::Common

@@ -1,0 +1,5 @@
+#include "battle/mode/StayWorldRotation.h"
+
+#include "engine/scene/Registration.h"
+
+ENGINE_COMPONENT(Orbisvale::StayWorldRotation);

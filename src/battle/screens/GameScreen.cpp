@@ -1,0 +1,5 @@
+#include "battle/screens/GameScreen.h"
+
+#include "engine/scene/Registration.h"
+
+ENGINE_COMPONENT(GameScreen);

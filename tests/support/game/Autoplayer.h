@@ -1,0 +1,51 @@
+/// Plays a battle as a careful person would. It looks at the field, but acts only through the stick and the keys, so
+/// whatever it can do a player can.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/navigation/PathSearch.h"
+#include "support/engine/UIDriver.h"
+
+class Autoplayer {
+public:
+    explicit Autoplayer(EngineHarness& game) : game(game), ui(game) {}
+
+    /// Until the battle ends, which gives true, or that much time has passed. It lets go of the stick.
+    bool Play(float seconds);
+
+private:
+    /// Something to keep `berth` away from.
+    struct Threat {
+        Engine::Vector3 position;
+        float berth = 0;
+        float weight = 1;
+    };
+    struct Goal {
+        Engine::Vector3 position;
+        /// Against 1 for standing in the middle of an ordinary threat.
+        float pull = 0;
+    };
+
+    void Act();
+    void ChooseCard();
+    void UseSkills();
+
+    // What to go for, most urgent first.
+    static Goal ChooseGoal();
+    static std::optional<Goal> BossGoal();
+    static std::optional<Goal> AltarOrArenaGoal();
+    static std::optional<Goal> PickupGoal();
+    static Goal HuntingGoal();
+
+    // AutoplayerSteering.cpp
+    static std::vector<Threat> Threats();
+    Engine::Vector3 ChooseDirection(const Goal& goal);
+    Engine::Vector3 WayTo(Engine::Vector3 place);
+
+    EngineHarness& game;
+    UIDriver ui;
+    Engine::PathSearch search;
+    Engine::Vector3 heading{0};
+};
