@@ -1,6 +1,7 @@
 /// A beam from its owner to a target. It strikes everyone on the line again and again, through walls.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/core/OrderedMap.h"
@@ -10,6 +11,10 @@ namespace Orbisvale::Projectile {
 
 class LaserProjectile : public BaseProjectile {
 public:
+    /// The hero's skill sounds that the caster starts, and that the end of any beam stops.
+    static constexpr std::string_view kStartSound = "CBT-09_Start";
+    static constexpr std::string_view kLoopSound = "CBT-09_Loop";
+
     static void Describe(Engine::Fields<LaserProjectile>& fields);
 
     using BaseProjectile::Initialize;

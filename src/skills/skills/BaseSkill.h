@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -66,6 +67,8 @@ protected:
     static std::string SoundPath(std::string_view name);
     static void PlaySound(std::string_view name);
 
+    /// One of the row's effect settings; nothing when it is absent or not a number.
+    std::optional<float> EffectSetting(std::string_view key) const;
     void RestartCooldown() { lastActivateTime = Engine::Time::Now(); }
     /// A hit by the owner, with the row's element and damage type.
     DamageData MakeHit(float damage) const;

@@ -32,8 +32,8 @@ protected:
     const Engine::Ref<Engine::Node>& Anchor() const;
     /// Jumps to the end of whatever is moving the blade.
     void FinishAnchorTweens() const;
-    /// For waits that end with the skill.
-    Engine::CancellationToken WhileAlive() { return life.Token(); }
+    /// False when the skill was destroyed during the wait.
+    Engine::Task<bool> Outlasts(Engine::Wait wait);
 
     void BeginUltimate(std::function<void()> onOwnerClipEnd = {});
     void EndUltimate();
@@ -54,11 +54,8 @@ protected:
     void StrikeArea(Engine::Vector3 center, float factor, const BaseCharacter* spared = nullptr);
 
     Engine::Ref<Weapon::HoverWeapon> hoverWeapon;
-    Common::PhysicManager physicManager{16};
+    Common::PhysicManager physicManager;
     bool isAnimating = false;
-
-private:
-    Engine::CancellationSource life;
 };
 
 }  // namespace Orbisvale::Skill
