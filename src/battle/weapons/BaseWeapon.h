@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/characters/DamageData.h"
 #include "content/GameEnums.h"
 #include "engine/scene/Component.h"
 #include "skills/hits/PhysicManager.h"
@@ -19,7 +20,6 @@ namespace Orbisvale {
 namespace Data::CMS {
 class WeaponModel;
 }
-class BaseCharacter;
 
 class BaseWeapon : public Engine::Component {
 public:
@@ -29,6 +29,7 @@ public:
     virtual void LoadWeaponData(const std::string& inputWeaponID);
     virtual bool CanAttack() const;
     virtual void TryToAttack();
+    /// False when no attack began.
     virtual bool Attack();
     /// The hit itself.
     virtual void ExecuteAttackLogic() {}
@@ -52,6 +53,7 @@ public:
 
     bool IsPlayerInAttackRange() const;
     float GetOwnerAtkPower(EDamageType damageType) const;
+    /// Where a hit effect goes: just above the floor under `position` if this weapon's effects lie on the ground.
     Engine::Vector3 GetFloorPosition(Engine::Vector3 position);
     void PlayWeaponVFX(bool isPlay);
 
@@ -62,7 +64,16 @@ public:
 protected:
     virtual void OnWeaponDestroy();
 
+    bool IsReady(float cooldown) const;
+    void RaiseAttackBegin() const;
+    /// For an animator: calls `OnAttackAnimationFinished_Handler`, unless the weapon is gone by then.
+    std::function<void(EAnimationState)> AttackEndCallback();
+    Engine::Vector3 PushAwayFromOwner(const BaseCharacter& victim) const;
+    /// A hit that lands also tries its element's effect.
+    static void Strike(BaseCharacter& victim, DamageData hit);
+
     Engine::Ref<Engine::ParticleEffect> weaponVFX;
+    /// Holds the owner still during an attack. A plain enemy plays its attack clip only with this.
     bool bStopToAttack = false;
     bool canBeDisrupted = true;
     float hitPushStrength = 0;
@@ -76,6 +87,7 @@ protected:
     EElement weaponElement = EElement::Arcane;
     int accountCount = 1;
     bool isAttacking = false;
+    /// When the last attack ended.
     float lastAttackTime = 0;
     Common::PhysicManager physicManager;
 };

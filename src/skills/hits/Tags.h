@@ -1,0 +1,13 @@
+/// The node tags that shots, sweeps and effects tell apart.
+#pragma once
+
+#include <string_view>
+
+namespace Orbisvale::Tags {
+
+inline constexpr std::string_view kFloor = "Floor";
+/// Obstacles, which spend any shot.
+inline constexpr std::string_view kTerrain = "Terrain";
+inline constexpr std::string_view kIgnoreProjectile = "IgnoreProjectile";
+
+}  // namespace Orbisvale::Tags
