@@ -33,6 +33,7 @@ class PhysicManager;
 }
 namespace Data::CMS {
 class BaseModelCMS;
+class EnemyModel;
 class SkillModel;
 }  // namespace Data::CMS
 class BaseSkill;
@@ -225,6 +226,12 @@ protected:
     void TurnModelToward(Engine::Vector3 goal);
     /// A unit vector along the ground; zero when standing on the hero.
     Engine::Vector3 FlatDirectionToPlayer() const;
+    static Engine::Vector3 PlayerPosition();
+    /// Everything but the attack type. The battle's difficulty multiplies the hit points and the power.
+    void LoadEnemyStats(const Data::CMS::EnemyModel& row);
+    void LoadEnemyPower(const Data::CMS::EnemyModel& row, float factor);
+    /// The body vanishes well before the node is switched off; its bar, flames and shadow must not stay behind.
+    void ShowSignsOfLife(bool isAlive);
     /// Shows the corpse for a while, and then calls `Disable`.
     void DisableAfterDeath();
     /// The hit points, after `heading`.

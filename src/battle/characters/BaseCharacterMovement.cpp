@@ -93,15 +93,19 @@ void BaseCharacter::DisableCharacter(float delayTime) {
     CallLater(delayTime, [this] { isDisabled = false; });
 }
 
+Vector3 BaseCharacter::PlayerPosition() {
+    return BattleController::Instance()->playerControl()->Position();
+}
+
 Vector3 BaseCharacter::FlatDirectionToPlayer() const {
-    return Engine::Normalized(Engine::Flat(BattleController::Instance()->playerControl()->Position() - Position()));
+    return Engine::Normalized(Engine::Flat(PlayerPosition() - Position()));
 }
 
 bool BaseCharacter::HasLineOfSightToPlayer(std::span<const Engine::Ref<Engine::Node>> ignoreObjs, float radius,
                                            float castDistance) {
     if (!physicManager) return false;
     const auto flatDistanceTo = [&](Vector3 point) { return glm::length(Engine::Flat(point - Position())); };
-    const float distanceToHero = flatDistanceTo(BattleController::Instance()->playerControl()->Position());
+    const float distanceToHero = flatDistanceTo(PlayerPosition());
 
     physicManager->SphereCastAll(Position(), radius, FlatDirectionToPlayer(), castDistance);
     return std::ranges::none_of(physicManager->RaycastResults(), [&](const Engine::CastHit& hit) {

@@ -23,8 +23,6 @@ namespace {
 constexpr float kElitePower = 1.5f;
 constexpr float kEliteSpeed = 1.25f;
 constexpr float kEliteScale = 1.2f;
-/// About as long as a death clip takes to make the body vanish.
-constexpr float kShadowFadeSeconds = 1.4f;
 /// What each miss adds to a reward's chance, and the most that misses can add.
 constexpr float kDropBonusPerMiss = 0.0005f;
 constexpr float kHighestDropBonus = 0.1f;
@@ -69,16 +67,7 @@ void EnemyControl::LoadData(const ContentRow& row) {
     const auto enemy = std::dynamic_pointer_cast<Data::CMS::EnemyModel>(row);
     if (!enemy) return;
     dataCMS = enemyModel = enemy;
-    LoadPower(1);
-    baseAtkSpd = enemy->AttackSpeed();
-    baseMoveSpd = enemy->MovementSpeed();
-    defPhysic = enemy->PhysicalDefense();
-    defMagic = enemy->MagicalDefense();
-    critRate = enemy->CriticalRate();
-    critDamage = enemy->CriticalFactor();
-    evadeRate = enemy->EvadeRate();
-    elementalResist = enemy->ElementalResist();
-    characterElement = enemy->Element();
+    LoadEnemyStats(*enemy);
     characterAtkType = enemy->DamageType();
     xpDrop = enemy->XpDrop();
 
@@ -86,16 +75,9 @@ void EnemyControl::LoadData(const ContentRow& row) {
     for (const std::string& skillId : enemy->SkillIDs()) SetupSkill("Skill/Enemies", skillId).Forget();
 }
 
-void EnemyControl::LoadPower(float factor) {
-    const float scaler = BattleController::Instance()->EnemyWaveScaler();
-    hp = maxHP = enemyModel->Vitality() * factor * scaler;
-    strength = enemyModel->Strength() * factor * scaler;
-    intelligence = enemyModel->Intelligence() * factor * scaler;
-}
-
 void EnemyControl::UpgradeToElite() {
     if (!enemyModel) return;
-    LoadPower(kElitePower);
+    LoadEnemyPower(*enemyModel, kElitePower);
     // Only an elite's speed grows with the difficulty.
     baseMoveSpd = enemyModel->MovementSpeed() * kEliteSpeed * BattleController::Instance()->EnemyWaveScaler();
     if (!ordinaryScale) ordinaryScale = GetNode()->LocalScale();
@@ -152,20 +134,6 @@ void EnemyControl::Death() {
     screen->UpdateKillCount();
     ShowSignsOfLife(false);
     DisableAfterDeath();
-}
-
-void EnemyControl::ShowSignsOfLife(bool isAlive) {
-    if (characterCanvas) characterCanvas->GetNode()->SetActive(isAlive);
-    if (characterEffects && !isAlive) {
-        characterEffects->PlayBurnEffect(false);
-        characterEffects->PlayIceEffect(false);
-    }
-    if (const auto shadow = GetComponent<Engine::BlobShadow>()) {
-        Engine::Tween::KillAll(shadow);
-        shadow->SetColor(Engine::kWhite);
-        if (!isAlive)
-            Engine::Tween::Tint(shadow, Engine::kWhite.WithAlpha(0), kShadowFadeSeconds).Ease(Engine::EEase::InCubic);
-    }
 }
 
 std::vector<std::string> EnemyControl::GetDropItemID() {

@@ -67,9 +67,6 @@ protected:
 
 private:
     void ClearPath();
-    void LoadPower(float factor);
-    /// The body vanishes well before the node is switched off; its bar, flames and shadow must not stay behind.
-    void ShowSignsOfLife(bool isAlive);
 
     /// Templates may state these two, but enemies do not avoid each other by them: they only collide.
     float avoidanceRadius = 1;

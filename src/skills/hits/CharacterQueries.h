@@ -6,6 +6,12 @@
 
 namespace Orbisvale::Common {
 
+/// What stops a charge, a drag or a shot.
+inline bool IsObstacle(const Engine::Ref<Engine::Collider>& collider) {
+    const std::string& tag = collider->GetNode()->tag;
+    return tag == "Wall" || tag == "Terrain";
+}
+
 /// False for no node, for one without a character, and for `except`.
 inline Engine::Ref<BaseCharacter> CharacterOn(const Engine::Node* node, const BaseCharacter* except = nullptr) {
     const auto character = node ? node->GetComponent<BaseCharacter>() : nullptr;

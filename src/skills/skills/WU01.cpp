@@ -19,11 +19,6 @@ constexpr float kUnitsPerSecond = 10;
 /// No enemy is dragged nearer than this to a wall.
 constexpr Vector3 kWallClearance{2};
 
-bool IsObstacle(const Ref<Collider>& collider) {
-    const std::string& tag = collider->GetNode()->tag;
-    return tag == "Wall" || tag == "Terrain";
-}
-
 }  // namespace
 
 Task<bool> WU01::Activated() {
@@ -53,7 +48,7 @@ void WU01::WindUp() {
 Vector3 WU01::FindDestination() {
     physicManager.RaycastAll(ownerChar->Position(), ownerChar->CurrentWeaponForward(), range);
     const auto hits = physicManager.RaycastResults();
-    const auto wall = std::ranges::find_if(hits, IsObstacle, &CastHit::collider);
+    const auto wall = std::ranges::find_if(hits, Common::IsObstacle, &CastHit::collider);
     return wall == hits.end() ? PointAhead(range) : wall->point;
 }
 
@@ -96,7 +91,7 @@ void WU01::DragCaught(Vector3 movement) {
         if (!enemy || enemy->IsDeath()) continue;
         const Vector3 place = enemy->Position() + movement;
         physicManager.OverlapBox(place, kWallClearance, Quaternion());
-        if (std::ranges::none_of(physicManager.ColliderResults(), IsObstacle)) enemy->GetNode()->SetPosition(place);
+        if (std::ranges::none_of(physicManager.ColliderResults(), Common::IsObstacle)) enemy->GetNode()->SetPosition(place);
     }
 }
 
