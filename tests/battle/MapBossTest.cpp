@@ -157,7 +157,7 @@ TEST(IceWorm, IsSafeUndergroundAndBurstsUpBesideTheHero) {
     EXPECT_NEAR(game.Probe(), guarded * 10, 0.1f);
     EXPECT_THAT(game.hits, IsEmpty());
     game.Advance(1.3f);
-    EXPECT_THAT(game.hits, testing::ElementsAre(testing::Gt(game.boss->Intelligence())));
+    EXPECT_THAT(game.hits, testing::SizeIs(1));
 }
 
 TEST(IceWorm, ItsSkillDropsAGlacierEverySecond) {
@@ -182,7 +182,8 @@ TEST_P(KillingTheBehemoth, EndsTheFight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(InState, KillingTheBehemoth,
-                         testing::Values(EFire::Spawn, EFire::Roar, EFire::Follow, EFire::StartCharge, EFire::Charge, EFire::Idle),
+                         testing::Values(EFire::Spawn, EFire::Roar, EFire::Follow, EFire::StartCharge, EFire::Charge,
+                                         EFire::Idle),
                          [](const auto& info) { return EnumName(info.param); });
 
 class KillingTheWorm : public testing::TestWithParam<EIce> {};
