@@ -1,4 +1,4 @@
-/// The black cover over a change of scene.
+/// The black cover over a battle's set-up.
 #pragma once
 
 #include "framework/ui/UIDialogBase.h"
@@ -10,11 +10,12 @@ public:
     static void Describe(Engine::Fields<BlackLoadingDialog>& fields);
 
     Engine::Task<> Show() override;
-    /// Plays the reveal, in game time, and then hides the dialog.
+    /// Reveals what lies beneath, and then destroys the dialog.
     Engine::Task<> Disappear();
 
 private:
     Engine::Ref<Engine::Node> imgForeground;
+    /// Takes the cover's place, and its `UIGroup` fades out.
     Engine::Ref<Engine::Node> animator;
 };
 
