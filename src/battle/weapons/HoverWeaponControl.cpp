@@ -89,11 +89,16 @@ bool HoverWeaponControl::CanOwnerAct() const {
     return owner && owner->HP() >= 0 && owner->canUpdate;
 }
 
+bool HoverWeaponControl::IsWithHero() const {
+    return currentState == EHoverWeaponState::Active || currentState == EHoverWeaponState::Trailing;
+}
+
 void HoverWeaponControl::UpdateAttack() {
     if (!currentWeapon || !CanOwnerAct()) return;
-    if (isManualRotating || BattleController::Instance()->EnemiesController()->PotentialTarget()) {
-        currentWeapon->TryToAttack();
-    }
+    if (!isManualRotating && !BattleController::Instance()->EnemiesController()->PotentialTarget()) return;
+    // A weapon that was left behind does not aim by itself, and its sweep would miss whoever came from another side.
+    if (!IsWithHero()) CorrectRotationBeforeAttack();
+    currentWeapon->TryToAttack();
 }
 
 void HoverWeaponControl::OnWeaponAttack_Handler(bool stopToAttack) {

@@ -79,6 +79,7 @@ private:
     };
 
     bool CanOwnerAct() const;
+    bool IsWithHero() const;
     void OnWeaponAttack_Handler(bool stopToAttack);
     void OnAttackAnimationFinished_Handler(bool stopToAttack);
     void AttachHolder();

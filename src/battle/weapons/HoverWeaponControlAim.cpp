@@ -34,8 +34,7 @@ Vector3 HoverWeaponControl::PredictTargetPosition(const BaseCharacter& target) c
 
 void HoverWeaponControl::UpdateRotation() {
     if (!owner || !owner->canUpdate) return;
-    const bool isWithHero = currentState == EHoverWeaponState::Active || currentState == EHoverWeaponState::Trailing;
-    if (isWithHero && !isManualRotating && Time::Now() - lastCheckTarget >= timeCheckTarget) AimByItself();
+    if (IsWithHero() && !isManualRotating && Time::Now() - lastCheckTarget >= timeCheckTarget) AimByItself();
     GetNode()->SetRotation(Slerp(GetNode()->Rotation(), dummyControl->Rotation(), kFollowRate * Time::kFixedDelta));
 }
 

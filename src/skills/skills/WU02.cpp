@@ -22,7 +22,7 @@ Task<bool> WU02::Activated() {
     BeginUltimate();
     if (!co_await Outlasts(Wait::Seconds(kWindUpSeconds))) co_return false;
 
-    mainTarget = FindTargetAhead();
+    mainTarget = hoverWeapon->FindTargetAhead();
     FinishAnchorTweens();
     if (mainTarget) {
         ThrustAtTarget();

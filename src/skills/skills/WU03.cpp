@@ -34,7 +34,7 @@ void WU03::Initialize(Ref<BaseCharacter> owner, SkillRow model, std::string code
 Task<bool> WU03::Activated() {
     if (!HasHoverWeapon()) co_return false;
     ResetCounts();
-    mainTarget = FindTargetAhead();
+    mainTarget = hoverWeapon->FindTargetAhead();
     const Vector3 destination = mainTarget ? mainTarget->Position() : PointAhead(WeaponRange());
     BeginUltimate([this] { CallLater(kRecoverySeconds, [this] { EndUltimate(); }); });
     if (!co_await Outlasts(Wait::FixedStep())) co_return false;

@@ -12,11 +12,6 @@ ENGINE_COMPONENT(Orbisvale::Skill::WeaponSkill);
 using namespace Engine;
 
 namespace Orbisvale::Skill {
-namespace {
-
-constexpr float kAimRadius = 1;
-
-}  // namespace
 
 void WeaponSkill::Initialize(Ref<BaseCharacter> owner, SkillRow model, std::string code, int skillLevel,
                              float inputLastActivateTime) {
@@ -90,14 +85,6 @@ float WeaponSkill::WeaponRange() const {
 
 Vector3 WeaponSkill::PointAhead(float distance) const {
     return ownerChar->Position() + ownerChar->CurrentWeaponForward() * distance;
-}
-
-Ref<BaseCharacter> WeaponSkill::FindTargetAhead() {
-    physicManager.SphereCastAll(ownerChar->Position(), kAimRadius, ownerChar->CurrentWeaponForward(), WeaponRange());
-    for (const CastHit& hit : physicManager.RaycastResults()) {
-        if (auto character = Common::CharacterOn(hit.collider->GetNode(), ownerChar)) return character;
-    }
-    return nullptr;
 }
 
 bool WeaponSkill::Blow(BaseCharacter& target, float factor) {

@@ -41,8 +41,6 @@ protected:
     void ReturnBlade(float seconds);
     void ShowVFXAtBlade();
 
-    /// The first character in a sweep along the aim, as far as the weapon reaches.
-    Engine::Ref<BaseCharacter> FindTargetAhead();
     float WeaponRange() const;
     Engine::Vector3 PointAhead(float distance) const;
 
