@@ -1,6 +1,7 @@
 #include "skills/skills/WU02.h"
 
 #include "battle/characters/BaseCharacter.h"
+#include "battle/weapons/HoverWeapon.h"
 #include "engine/scene/Registration.h"
 
 ENGINE_COMPONENT(Orbisvale::Skill::WU02);
