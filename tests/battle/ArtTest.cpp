@@ -40,7 +40,7 @@ struct Performance {
 void Check(const Performance& performance, const std::string& model) {
     SCOPED_TRACE(model + " " + testing::PrintToString(performance.triggers));
     const std::string actor = R"({"ModelRenderer": {"model": ")" + model + R"("}, "Animator": {"machine": ")" +
-                              performance.machine + R"("}, "ClipEventLog": {}})";
+                              performance.machine + R"("}, "ClipEventLog": {}, "children": {"Lane": {}}})";
     EngineHarness harness({.assets = {{"templates/Actor.json", actor}}});
     const Ref<Node> node = EngineHarness::Spawn("Actor");
     const Ref<Animator> animator = node->GetComponent<Animator>();

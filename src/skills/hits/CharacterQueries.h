@@ -3,13 +3,14 @@
 
 #include "battle/characters/BaseCharacter.h"
 #include "skills/hits/PhysicManager.h"
+#include "skills/hits/Tags.h"
 
 namespace Orbisvale::Common {
 
 /// What stops a charge, a drag or a shot.
 inline bool IsObstacle(const Engine::Ref<Engine::Collider>& collider) {
     const std::string& tag = collider->GetNode()->tag;
-    return tag == "Wall" || tag == "Terrain";
+    return tag == Tags::kWall || tag == Tags::kTerrain;
 }
 
 /// False for no node, for one without a character, and for `except`.
