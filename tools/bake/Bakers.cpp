@@ -3,6 +3,7 @@
 #include "bake/model/GltfWriter.h"
 #include "bake/picture/Emblem.h"
 #include "bake/picture/Portrait.h"
+#include "bake/sound/Sound.h"
 
 namespace Bake {
 
@@ -11,6 +12,7 @@ std::span<const Baker> AllBakers() {
         {"models", "model", "glb", BakeModel},
         {"images", "portrait", "png", BakePortrait},
         {"images", "emblem", "svg", BakeEmblem},
+        {"sounds", "sound", "wav", BakeSound},
     };
     return kBakers;
 }
