@@ -20,6 +20,8 @@ public:
     Engine::Task<Tovrin::IService*> InitializeAsync() override;
     /// Fetches the profile. A failure keeps the one that is there.
     Engine::Task<> GetAndUpdateUserData();
+    /// The profile's amount of Core; 0 without a profile.
+    int CoreBalance() const { return UserData && UserData->currency ? UserData->currency->amount : 0; }
 
     /// The time scale to which a battle returns after a pause.
     float CurrentGameSpeed() const { return currentGameSpeed; }
