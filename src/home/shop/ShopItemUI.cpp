@@ -18,7 +18,7 @@ namespace {
 
 std::string PriceTag(const ShopPackageData& package) {
     if (CostsDollars(package)) return "$ " + StringUtil::FormatNumberWithComma(package.currencyValue);
-    return StringUtil::FormatNumberWithComma(ToInt(package.currencyValue));
+    return StringUtil::FormatNumberWithComma(TruncateToInt(package.currencyValue));
 }
 
 bool IsAtLimit(const ShopPackageData& package) {

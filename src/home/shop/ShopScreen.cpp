@@ -68,7 +68,7 @@ Task<> ShopScreen::OnCloseButtonClicked() {
 // Tabs
 
 void ShopScreen::ShowCategoryTabs(RecordList<ShopTabData> tabs) {
-    std::ranges::stable_sort(tabs, {}, [](const RecordPtr<ShopTabData>& tab) { return tab->sortOrder; });
+    std::ranges::sort(tabs, {}, [](const RecordPtr<ShopTabData>& tab) { return tab->sortOrder; });
     for (const Ref<ShopCategoryTabUI>& cell : shopCategoryTabUIs) {
         cell->OnTabClick = std::bind_front(&ShopScreen::OnShopTabClicked, this);
     }
