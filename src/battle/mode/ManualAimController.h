@@ -26,6 +26,9 @@ public:
     void OnUpdate() override { HandleInput(); }
     void OnDestroyed() override;
 
+    /// Never set: it is the weapon that knows whether it is aimed by hand.
+    bool IsAiming = false;
+
 private:
     void HandleInput();
 
