@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 #include <btBulletCollisionCommon.h>
 
-#include <cstdlib>
 #include <deque>
 
+#include "Allocations.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Physics.h"
 #include "support/engine/EngineHarness.h"
@@ -11,31 +11,6 @@
 
 using namespace Engine;
 using namespace PhysicsScenes;
-
-namespace {
-
-thread_local std::int64_t allocations = 0;
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size)) return memory;
-    throw std::bad_alloc();
-}
-
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++allocations;
-    return std::malloc(size);
-}
-
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace {
 
@@ -56,9 +31,9 @@ void Measure(benchmark::State& state, const Work& work) {
     work();
     std::int64_t made = 0;
     for (auto _ : state) {
-        const std::int64_t before = allocations;
+        const std::int64_t before = AllocationCount();
         work();
-        made += allocations - before;
+        made += AllocationCount() - before;
     }
     state.counters["allocations"] = static_cast<double>(made);
 }

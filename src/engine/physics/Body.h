@@ -27,6 +27,8 @@ struct Body {
 
     explicit Body(Collider& collider) : collider(collider), id(collider.Id()) {}
 
+    /// False while its shape is unusable.
+    bool IsPlaced() const { return leaf || square; }
     Contact* FindContact(const Body& other);
     void ForgetContact(const Body& other);
     bool HasListeners();
@@ -52,8 +54,10 @@ struct Body {
     int layer = 0;
     bool isTrigger = false;
     bool isController = false;
-    /// Null while the shape is unusable.
+    /// Its place in a `BodyTree`, or in the `BodyGrid`.
     btDbvtNode* leaf = nullptr;
+    std::optional<int> square;
+    Body* nextInSquare = nullptr;
 
     bool inWorld = false;
     /// Changed since the last refresh, and since its contacts were last looked at.

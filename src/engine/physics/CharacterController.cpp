@@ -20,7 +20,7 @@ void CharacterController::Move(Vector3 displacement) {
 
     PhysicsWorld& world = Shared<PhysicsWorld>();
     world.Refresh();
-    if (!own.leaf) return;
+    if (!own.IsPlaced()) return;
 
     CapsuleMove move(world, own);
     const Vector3 travel = move.Run(displacement);

@@ -49,7 +49,7 @@ void PhysicsWorld::Remove(Body& body) {
         notices.push_back({Notice::EKind::SecondSwitchedOff, &contact.other->collider, &body.collider});
     }
     body.contacts.clear();
-    TreeOf(body).Remove(body);
+    Unplace(body);
     if (std::exchange(body.stale, false)) std::erase(stale, &body);
     if (std::exchange(body.unsettled, false)) std::erase(unsettled, &body);
     body.steppedCenter.reset();
@@ -78,17 +78,32 @@ void PhysicsWorld::Refresh(Body& body) {
     Unsettle(body);
 
     const bool usable = body.shape.IsUsable();
-    if (!usable || body.isTrigger != collider.IsTrigger()) TreeOf(body).Remove(body);
+    if (!usable || body.isTrigger != collider.IsTrigger()) Unplace(body);
     body.isTrigger = collider.IsTrigger();
     if (!usable) return;
     body.bounds = body.shape.Bounds();
+    Place(body);
+}
+
+void PhysicsWorld::Place(Body& body) {
+    if (body.isController && !body.isTrigger) return controllers.Place(body);
     TreeOf(body).Place(body);
+}
+
+void PhysicsWorld::Unplace(Body& body) {
+    controllers.Remove(body);
+    TreeOf(body).Remove(body);
+}
+
+void PhysicsWorld::CollectSolids(const Extent& extent, LayerMask layers) {
+    scenery.Collect(extent, layers, nearby);
+    controllers.Collect(extent, layers, nearby);
 }
 
 std::span<Body* const> PhysicsWorld::SolidsIn(const Extent& extent, LayerMask layers) {
     Refresh();
     nearby.clear();
-    solids.Collect(extent, layers, nearby);
+    CollectSolids(extent, layers);
     std::ranges::sort(nearby, {}, &Body::id);
     return nearby;
 }

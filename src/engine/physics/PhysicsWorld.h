@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/physics/BodyGrid.h"
 #include "engine/physics/BodyTree.h"
 
 namespace Engine {
@@ -42,7 +43,11 @@ private:
     void ReadLayerRules();
     void Refresh(Body& body);
     void Unsettle(Body& body);
-    BodyTree& TreeOf(const Body& body) { return body.isTrigger ? triggers : solids; }
+    /// Appends to `nearby`.
+    void CollectSolids(const Extent& extent, LayerMask layers);
+    void Place(Body& body);
+    void Unplace(Body& body);
+    BodyTree& TreeOf(const Body& body) { return body.isTrigger ? triggers : scenery; }
 
     // PhysicsWorldContacts.cpp
     void Step();
@@ -50,7 +55,8 @@ private:
     void EndContacts(Body& body);
     void Announce(const Notice& notice);
 
-    BodyTree solids;
+    BodyTree scenery;
+    BodyGrid controllers;
     BodyTree triggers;
     std::array<LayerMask, kLayerCount> layersMet;
     std::vector<Body*> stale;

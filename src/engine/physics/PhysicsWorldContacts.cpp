@@ -42,7 +42,7 @@ void PhysicsWorld::Step() {
     // Triggers first, so that a shot meets characters in the order of its flight rather than of their moves.
     for (const bool isTrigger : {true, false}) {
         for (Body* body : settling) {
-            if (body->leaf && body->isTrigger == isTrigger) BeginContacts(*body);
+            if (body->IsPlaced() && body->isTrigger == isTrigger) BeginContacts(*body);
         }
     }
     for (Body* body : settling) EndContacts(*body);
@@ -60,7 +60,7 @@ void PhysicsWorld::BeginContacts(Body& body) {
     const Extent reach = body.bounds.Swept(-travel);
     nearby.clear();
     triggers.Collect(reach, LayersMet(body), nearby);
-    if (body.isTrigger) solids.Collect(reach, LayersMet(body), nearby);
+    if (body.isTrigger) CollectSolids(reach, LayersMet(body));
 
     arrivals.clear();
     for (Body* other : nearby) {
@@ -83,8 +83,8 @@ void PhysicsWorld::EndContacts(Body& body) {
     std::erase_if(body.contacts, [&](const Body::Contact& contact) {
         Body& other = *contact.other;
         if (contact.firstStep == step) return false;
-        const bool canMeet =
-            body.leaf && other.leaf && (body.isTrigger || other.isTrigger) && LayersMet(body).Contains(other.layer);
+        const bool canMeet = body.IsPlaced() && other.IsPlaced() && (body.isTrigger || other.isTrigger) &&
+                             LayersMet(body).Contains(other.layer);
         if (canMeet && Touch(body.shape, other.shape)) return false;
 
         other.ForgetContact(body);

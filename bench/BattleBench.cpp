@@ -1,0 +1,100 @@
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+
+#include "Allocations.h"
+#include "battle/mode/NavigationUtils.h"
+#include "engine/input/Input.h"
+#include "support/game/Autoplayer.h"
+#include "support/game/BattleHarness.h"
+
+using namespace Engine;
+using namespace Orbisvale;
+
+namespace {
+
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+/// A hero who walks in circles among imps, where nobody can be hurt. Whole frames run, so that clips and paths move
+/// on, but only their fixed steps are measured: callbacks and contacts.
+class Crowd {
+public:
+    Crowd(int count, float nearest) {
+        BattleHarness::Hero().canBeDamaged = false;
+        for (int place = 0; BattleHarness::Enemies().CurrentEnemiesCount() < count; ++place) {
+            // A sunflower's spiral: even, however many there are.
+            const auto index = static_cast<float>(place);
+            const Vector3 offset = Euler(0, index * 137.5f, 0) * kForward * std::sqrt(nearest * nearest + index);
+            if (NavigationUtils::CanReachPlayer(offset)) game.SpawnEnemy("E01", offset)->canBeDamaged = false;
+        }
+        game.App().AddStep(EPhase::Input, [this] { start = Read(); });
+        game.App().AddStep(EPhase::Physics, [this] { end = Read(); });
+    }
+
+    void Step(int count = 1) {
+        for (int step = 0; step < count; ++step) {
+            degrees += 2;
+            const Vector3 way = Euler(0, degrees, 0) * kForward;
+            Shared<Input>().Feed(StickInput{EStick::TouchStick, {way.x, way.z}});
+            game.Steps(1);
+        }
+    }
+
+    double Seconds() const { return end.seconds - start.seconds; }
+    std::int64_t Allocations() const { return end.allocations - start.allocations; }
+
+private:
+    struct Reading {
+        double seconds = 0;
+        std::int64_t allocations = 0;
+    };
+
+    static Reading Read() { return {ThreadSeconds(), AllocationCount()}; }
+
+    BattleHarness game{{.mode = EGameMode::Endless, .quiet = true}};
+    Reading start;
+    Reading end;
+    float degrees = 0;
+};
+
+/// The crowd has closed in, and presses on the hero.
+void BattleStep(benchmark::State& state) {
+    Crowd crowd(static_cast<int>(state.range(0)), 4);
+    crowd.Step(300);
+    for (auto _ : state) {
+        crowd.Step();
+        state.SetIterationTime(crowd.Seconds());
+    }
+}
+BENCHMARK(BattleStep)->Arg(20)->Arg(100)->Arg(500)->Iterations(510)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+/// Everyone walks, and nobody arrives. The battle seconds, which ask for paths and write texts, are not counted.
+void BattleWalk(benchmark::State& state) {
+    Crowd crowd(100, 35);
+    crowd.Step(102);
+    std::int64_t made = 0;
+    for (auto _ : state) {
+        const float second = BattleHarness::Battle().TotalPlayTime();
+        crowd.Step();
+        state.SetIterationTime(crowd.Seconds());
+        if (BattleHarness::Battle().TotalPlayTime() == second) made += crowd.Allocations();
+    }
+    state.counters["allocations"] = static_cast<double>(made);
+}
+BENCHMARK(BattleWalk)->Iterations(153)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+/// Two minutes of the last stage by the autoplayer, without drawing. "speed" is in multiples of real time.
+void BattlePlayed(benchmark::State& state) {
+    constexpr float kSeconds = 120;
+    BattleHarness game({.stage = 3});
+    BattleHarness::Hero().canBeDamaged = false;
+    for (auto _ : state) Autoplayer(game).Play(kSeconds);
+    state.counters["speed"] = benchmark::Counter(kSeconds, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BattlePlayed)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

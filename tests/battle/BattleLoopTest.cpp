@@ -1,0 +1,133 @@
+#include <gmock/gmock.h>
+
+#include "battle/enemies/BasePickup.h"
+#include "battle/mode/GameModeController.h"
+#include "battle/screens/GameScreenViewModel.h"
+#include "content/ConfigManager.h"
+#include "content/session/GameDataService.h"
+#include "engine/scene/Scenes.h"
+#include "support/game/BattleHarness.h"
+
+using namespace Engine;
+using namespace Orbisvale;
+
+namespace {
+
+class BattleLoop : public testing::Test, public BattleHarness {
+protected:
+    BattleLoop() : BattleHarness({.quiet = true}) { Hero().canBeDamaged = false; }
+
+    /// One that stays where it is put, and that the hero's weapon cannot kill.
+    Ref<EnemyControl> Dummy(std::string_view code, Vector3 offset) {
+        const auto enemy = SpawnEnemy(code, offset);
+        enemy->SetMoveSpdModify(0);
+        enemy->canBeDamaged = false;
+        return enemy;
+    }
+
+    static Ref<BaseCharacter> Target(ETargetMode mode = ETargetMode::Nearest) {
+        Enemies().UpdateNearestEnemyToPlayer(Hero().Position(), mode, 8);
+        return Enemies().PotentialTarget();
+    }
+
+    int StepsToNextSecond() {
+        const float second = Battle().TotalPlayTime();
+        int steps = 0;
+        for (; Battle().TotalPlayTime() == second && steps < 100; ++steps) Steps(1);
+        return steps;
+    }
+};
+
+TEST_F(BattleLoop, ASecondIs51StepsAndAPauseStopsIt) {
+    EXPECT_EQ(Battle().GameViewModel()->timer, "05:00");
+    StepsToNextSecond();
+    EXPECT_EQ(StepsToNextSecond(), 51);
+    EXPECT_EQ(Battle().GameViewModel()->timer, "04:58");
+
+    Battle().PauseGame(false);
+    EXPECT_EQ(StepsToNextSecond(), 100);
+    Battle().UnpauseGame(false);
+    EXPECT_EQ(StepsToNextSecond(), 51);
+}
+
+TEST_F(BattleLoop, TheTargetIsTheNearestInRangeAndEveryDistanceIsKeptFresh) {
+    const auto far = Dummy("E01", {0, 0, 12});
+    EXPECT_FALSE(Target());
+
+    const auto king = Dummy("MB01", {-6, 0, 0});
+    const auto imp = Dummy("E01", {4, 0, 0});
+    EXPECT_EQ(Target(ETargetMode::Boss), king);
+    EXPECT_EQ(Target(), imp);
+    EXPECT_EQ(Target(ETargetMode::Boss), imp) << "a nearer target is not given up for a boss";
+    Kill(*imp);
+    EXPECT_EQ(Target(), king);
+
+    far->GetNode()->SetPosition({0, 1, 55});
+    StepsToNextSecond();
+    EXPECT_NEAR(far->distanceToPlayer, 55, 1);
+}
+
+TEST_F(BattleLoop, TheDeadLeaveTheRosterOnceAndDropWhatTheHeroThenCollects) {
+    const auto slain = Dummy("E01", {0, 0, 12});
+    const auto fallen = Dummy("E02", {12, 0, 0});
+    std::vector<std::string> deaths;
+    Enemies().OnEnemyDeath.Add([&](const std::string& id) { deaths.push_back(id); });
+    Battle().RewardLimit.clear();
+
+    Kill(*slain);
+    fallen->Suicide();
+    Steps(5);
+    EXPECT_THAT(deaths, testing::ElementsAre(EnemyID("E01"), EnemyID("E02")));
+    EXPECT_EQ(Enemies().EnemyPolygonCountTotal(), 0);
+    EXPECT_THAT(Enemies().GetCharactersByRange(kZero, 50), testing::IsEmpty());
+    const auto pickups = Scenes::FindAll<BasePickup>();
+    ASSERT_EQ(pickups.size(), 1u);
+
+    Hero().GetNode()->SetPosition(WithY(pickups[0]->GetNode()->Position(), 1.05f));
+    Advance(0.7f);
+    EXPECT_EQ(Hero().Xp(), slain->XpDrop());
+    EXPECT_FALSE(pickups[0]->GetNode()->IsActiveSelf());
+
+    const auto rewards = BattleController::ConfigManager().DropRewardDatas()->Datas();
+    const auto core = *std::ranges::find(rewards, "Core", &Data::CMS::DropRewardModel::Code);
+    EXPECT_EQ(Await(Enemies().SpawnPickup(core->ID(), Hero().Position(), -1))->PickupType(), EPickupType::Core);
+    Advance(0.3f);
+    EXPECT_GE(BattleController::GameData().ArtifactCore, core->ValueMin());
+    EXPECT_FALSE(Await(Enemies().SpawnPickup("987654", kZero, -1)));
+}
+
+TEST_F(BattleLoop, ALevelUpsPushCoversFourUnits) {
+    const auto imp = Dummy("E01", {0, 0, 9});
+    Enemies().PushEnemiesAwayFromPlayer(Hero().Position(), 10);
+    Advance(0.6f);
+    EXPECT_NEAR(imp->Position().z, 13, 0.3f);
+}
+
+TEST_F(BattleLoop, TheModeScalesEnemiesAndDecidesTheMission) {
+    const auto stage = Battle().GameModeController()->MapData();
+    stage->MapData()->endlessScaler = 0.1f;
+    BattleController::GameData().MapLevel = 3;
+    Control::GameModeController mode;
+    mode.Initialize(EGameMode::Endless, stage->ID(), BattleController::ConfigManager());
+    EXPECT_FLOAT_EQ(mode.EnemyScaler(), 1.2f);
+    mode.OnSpawnCycleComplete();
+    EXPECT_FLOAT_EQ(mode.EnemyScaler(), 1.25f);
+    for (int cycle = 0; cycle < 50; ++cycle) mode.OnSpawnCycleComplete();
+    EXPECT_FLOAT_EQ(mode.EnemyScaler(), 2.9f);
+    mode.OnUpdateGameTime(5000);
+    EXPECT_FALSE(Battle().IsGameOver);
+
+    Battle().DebugSetTotalPlayTime(200);
+    mode.OnKillEnemy(EnemyID("E01"));
+    EXPECT_FALSE(mode.EvaluateUnlockCondition(300));
+    mode.OnKillEnemy(stage->Boss()->ID());
+    for (const auto& [unlockTime, wins] : {std::pair{0, true}, {100, true}, {101, false}}) {
+        stage->MapData()->unlockTime = unlockTime;
+        EXPECT_EQ(mode.EvaluateUnlockCondition(300), wins) << unlockTime;
+    }
+
+    stage->MapData()->normalSurvivalTime = 0;
+    EXPECT_EQ(mode.MissionTimeLimit(), 900);
+}
+
+}  // namespace
