@@ -26,7 +26,7 @@ function(dawnway_tests folder)
     add_executable(test-${folder} ${sources})
     target_link_libraries(test-${folder} PRIVATE test-libraries ${ARGN})
     target_precompile_headers(test-${folder} PRIVATE cmake/Precompiled.h <gmock/gmock.h>)
-    if(baked AND "game-harness" IN_LIST ARGN)
+    if("game-harness" IN_LIST ARGN)
         add_dependencies(test-${folder} bake)
     endif()
     if(folder STREQUAL playthroughs)
@@ -46,10 +46,12 @@ foreach(folder framework backend analytics content battle skills home playthroug
     dawnway_tests(${folder} game-harness)
 endforeach()
 
-dawnway_program(dawnway-drive tests/drive/main.cpp LINK game-harness CLI11::CLI11 AFTER ${baked})
+dawnway_program(dawnway-drive tests/drive/main.cpp LINK game-harness CLI11::CLI11 AFTER bake)
 
 dawnway_sources(benchmarks bench)
-if(benchmarks)
-    add_executable(dawnway-bench ${benchmarks})
-    target_link_libraries(dawnway-bench PRIVATE game-harness benchmark::benchmark_main PkgConfig::BULLET)
-endif()
+add_executable(dawnway-bench ${benchmarks})
+target_link_libraries(dawnway-bench PRIVATE game-harness benchmark::benchmark_main PkgConfig::BULLET)
+add_dependencies(dawnway-bench bake)
+
+# The playthroughs also run the programs themselves; the benchmarks are only kept building.
+add_dependencies(playthroughs dawnway dawnway-server dawnway-drive dawnway-bench)

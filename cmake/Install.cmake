@@ -1,0 +1,19 @@
+# `cmake --install` lays out what BuildSettings::ResourceFolder expects: bin/ beside share/lumbrixdawnway/.
+
+set(resources share/lumbrixdawnway)
+
+install(TARGETS dawnway dawnway-server DESTINATION bin)
+install(DIRECTORY assets data DESTINATION ${resources} PATTERN recipes EXCLUDE PATTERN README.md EXCLUDE)
+install(DIRECTORY ${PROJECT_BINARY_DIR}/baked DESTINATION ${resources} PATTERN ".*" EXCLUDE)
+install(FILES ${PROJECT_BINARY_DIR}/baked/images/App/Icon.svg
+    DESTINATION share/icons/hicolor/scalable/apps RENAME lumbrixdawnway.svg)
+
+# The entry names the program by its full path, which `--prefix` settles only at install time. Its MimeType line is
+# what lets the checkout page's lumbrixdawnway:// link find the game.
+install(CODE "
+    get_filename_component(CMAKE_INSTALL_PREFIX \"\${CMAKE_INSTALL_PREFIX}\" ABSOLUTE)
+    configure_file(\"${PROJECT_SOURCE_DIR}/packaging/lumbrixdawnway.desktop.in\"
+                   \"${PROJECT_BINARY_DIR}/lumbrixdawnway.desktop\" @ONLY)")
+install(FILES ${PROJECT_BINARY_DIR}/lumbrixdawnway.desktop DESTINATION share/applications)
+install(CODE "execute_process(COMMAND update-desktop-database \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/share/applications\"
+                              ERROR_QUIET)")
