@@ -4,9 +4,11 @@
 
 #include "Allocations.h"
 #include "battle/mode/NavigationUtils.h"
+#include "content/ConfigManager.h"
+#include "engine/core/JsonCodecs.h"
 #include "engine/input/Input.h"
 #include "support/game/Autoplayer.h"
-#include "support/game/BattleHarness.h"
+#include "support/game/TrainingGround.h"
 
 using namespace Engine;
 using namespace Orbisvale;
@@ -24,6 +26,8 @@ double ThreadSeconds() {
 class Crowd {
 public:
     Crowd(int count, float nearest) {
+        const auto imp = BattleController::ConfigManager().EnemyDatas()->GetDataByID(BattleHarness::EnemyID("E01"));
+        TrainingGround::Rewrite<Enemy>(*imp, [](Enemy& record) { record.stats->hp = 1e6f; });
         BattleHarness::Hero().canBeDamaged = false;
         for (int place = 0; BattleHarness::Enemies().CurrentEnemiesCount() < count; ++place) {
             // A sunflower's spiral: even, however many there are.
@@ -33,6 +37,11 @@ public:
         }
         game.App().AddStep(EPhase::Input, [this] { start = Read(); });
         game.App().AddStep(EPhase::Physics, [this] { end = Read(); });
+    }
+
+    void Arm(std::initializer_list<std::string_view> skills) {
+        for (const std::string_view code : skills) TrainingGround::Learn(game, code, 5);
+        for (const auto& enemy : BattleHarness::Enemies().Enemies()) enemy->canBeDamaged = true;
     }
 
     void Step(int count = 1) {
@@ -71,6 +80,23 @@ void BattleStep(benchmark::State& state) {
     }
 }
 BENCHMARK(BattleStep)->Arg(20)->Arg(100)->Arg(500)->Iterations(510)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+/// The same crowd under four combat and four enhance skills at their top level. Every hit lands, and none kills. Zones
+/// and shots work outside the fixed step, so "frame_us" gives the whole frame without drawing.
+void BattleStepWithSkills(benchmark::State& state) {
+    Crowd crowd(static_cast<int>(state.range(0)), 4);
+    crowd.Arm({"CBT-01", "CBT-03", "CBT-04", "CBT-06", "EHC-05", "EHC-06", "EHC-07", "EHC-08"});
+    crowd.Step(300);
+    const double start = ThreadSeconds();
+    for (auto _ : state) {
+        crowd.Step();
+        state.SetIterationTime(crowd.Seconds());
+    }
+    state.counters["enemies"] = BattleHarness::Enemies().CurrentEnemiesCount();
+    state.counters["frame_us"] =
+        benchmark::Counter((ThreadSeconds() - start) * 1e6, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BattleStepWithSkills)->Arg(20)->Iterations(510)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 /// Everyone walks, and nobody arrives. The battle seconds, which ask for paths and write texts, are not counted.
 void BattleWalk(benchmark::State& state) {

@@ -30,8 +30,6 @@ void InplaceProjectile::Initialize(Ref<BaseCharacter> firer, HitCallback onHit, 
     dealDamageTimeDict.clear();
     collideCharacters.clear();
     collideExitCharacter.clear();
-    // Whoever entered while the zone waited to be fired enters again when the collider comes back on.
-    if (const auto collider = GetComponent<Collider>()) collider->SetEnabled(false);
     BaseProjectile::Initialize(std::move(firer), std::move(onHit), speed, hits);
     if (decalAnimator) decalAnimator->PlayAnimation("Show");
 }

@@ -136,15 +136,17 @@ Task<std::vector<Ref<Node>>> AutoCastSkill::SpawnFan(int count, Vector3 position
             }
             co_return std::vector<Ref<Node>>();
         }
+        // It may wait frames to be fired, and whoever it touched meanwhile would never be seen to enter.
+        if (const auto collider = node->GetComponent<Collider>()) collider->SetEnabled(false);
         if (settings.scale) node->SetLocalScale(Vector3(*settings.scale * scale));
     }
     co_return fan;
 }
 
-Task<Ref<Node>> AutoCastSkill::SpawnOwnVFX(Vector3 position, float yaw) {
+Task<Ref<Node>> AutoCastSkill::SpawnOwnVFX(Vector3 position, Quaternion rotation) {
     const auto battle = BattleController::Instance();
     battle->AddToPoolIfNeeded(ownerVFXObj);
-    return battle->GetObjectFromPool<Node>(ownerVFXObj, position, Euler(0, yaw, 0));
+    return battle->GetObjectFromPool<Node>(ownerVFXObj, position, rotation);
 }
 
 Projectile::BaseProjectile::HitCallback AutoCastSkill::HitCallback() {

@@ -68,7 +68,7 @@ private:
     Engine::Task<std::vector<Engine::Ref<Engine::Node>>> SpawnFan(int count, Engine::Vector3 position,
                                                                   Engine::Quaternion rotation, float scale);
     /// Takes one `ownerVFXObj` from its pool.
-    Engine::Task<Engine::Ref<Engine::Node>> SpawnOwnVFX(Engine::Vector3 position, float yaw);
+    Engine::Task<Engine::Ref<Engine::Node>> SpawnOwnVFX(Engine::Vector3 position, Engine::Quaternion rotation);
     /// Safe to call after the skill has gone.
     BaseProjectile::HitCallback HitCallback();
     DamageData ProjectileHit(float factor) const;

@@ -47,7 +47,7 @@ Task<bool> AutoCastSkill::CastLightning() {
     if (!weakest) co_return false;
 
     if (ownerVFXObj) {
-        const auto bolt = co_await SpawnOwnVFX(weakest->Position(), 0);
+        const auto bolt = co_await SpawnOwnVFX(weakest->Position(), Quaternion());
         if (!bolt || !hasInitialize) co_return false;
         bolt->LookAt(weakest->Position());
     }

@@ -2,6 +2,7 @@
 #include "battle/characters/Rolls.h"
 #include "content/models/SkillModel.h"
 #include "skills/hits/CharacterQueries.h"
+#include "skills/hits/PooledEffect.h"
 #include "skills/skills/AutoCastSkill.h"
 
 using namespace Engine;
@@ -43,7 +44,7 @@ Task<> AutoCastSkill::Blast(Vector3 center, float radius, DamageData hit) {
     co_await Wait::FixedStep();
     if (IsDestroyed() || !hasInitialize || !ownerVFXObj) co_return;
 
-    const auto effect = co_await SpawnOwnVFX(center, static_cast<float>(Random::Range(-360, 360)));
+    const auto effect = co_await SpawnOwnVFX(center, RandomYaw());
     if (!effect) co_return;
     effect->SetLocalScale(Vector3(radius));
     if (!hasInitialize) co_return;
