@@ -22,8 +22,3 @@ DRIVE_COMMAND("reply METHOD ROUTE STATUS BODY [DELAY]",
                   session.game.Backend().ScriptReply(method, route, {status, words[3]});
                   if (delay > 0) session.game.DelayNextReply(method, route.substr(0, route.find('*')), delay);
               });
-
-DRIVE_COMMAND("grant all", [](DriveSession& session, const DriveWords& words, DriveAnswer&) {
-    if (words[0] != "all") throw std::runtime_error("Only \"all\" can be granted");
-    session.game.Backend().GrantAll();
-});
