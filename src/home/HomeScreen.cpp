@@ -66,7 +66,7 @@ Task<> HomeScreen::LoadNews() {
     if (!reply || !reply->data) co_return;
 
     GameData().NewsDatas = reply->data;
-    std::ranges::stable_sort(*reply->data, {}, [](const auto& item) { return item->priority; });
+    std::ranges::sort(*reply->data, {}, [](const auto& item) { return item->priority; });
     ShowNews(*reply->data);
 }
 
