@@ -1,0 +1,109 @@
+#include <cmath>
+
+#include "battle/screens/NavigateUIItem.h"
+#include "battle/screens/PausePopup.h"
+#include "battle/screens/SkillIconUI.h"
+#include "engine/core/Shared.h"
+#include "engine/input/InputActions.h"
+#include "engine/ui/UISystem.h"
+#include "framework/ui/UIButtonBase.h"
+#include "home/settings/SettingsPopup.h"
+
+using namespace Engine;
+using BattleView::Battle;
+
+namespace {
+
+/// The list ends with this many buttons, on which the selection rests without clicking them.
+constexpr int kButtonCount = 3;
+
+Event<const ActionEvent&>& Performed(std::string_view action) {
+    return Battle().Input()->Find("UI", action)->performed;
+}
+
+}  // namespace
+
+void PausePopup::BindInput() {
+    Battle().SwitchInputScheme_UI();
+    Performed("Navigate").Add(this, &PausePopup::OnNavigate);
+    Performed("Close").Add(this, &PausePopup::CloseFromGamePad);
+    Performed("PauseGame").Add(this, &PausePopup::UnPauseGame);
+    Performed("Submit").Add(this, &PausePopup::ActiveCurrentNavigateItem);
+}
+
+void PausePopup::UnbindInput() {
+    for (const char* action : {"Navigate", "Close", "PauseGame", "Submit"}) Performed(action).RemoveAll(this);
+}
+
+bool PausePopup::IsCovered() const {
+    return !Shared<UISystem>().Reaches(*btnClose->GetNode());
+}
+
+void PausePopup::OnNavigate(const ActionEvent& action) {
+    if (IsCovered() || !lastNavigateTime.TryStep() || std::abs(action.value.x) != 1) return;
+    ShowSelectedItem(selectedIndex + static_cast<int>(action.value.x), /*firstTime=*/false);
+}
+
+void PausePopup::ActiveCurrentNavigateItem(const ActionEvent&) {
+    if (currentNavigateItem && !IsCovered()) currentNavigateItem->Activate();
+}
+
+void PausePopup::CloseFromGamePad(const ActionEvent& action) {
+    UnPauseGame(action);
+}
+
+void PausePopup::UnPauseGame(const ActionEvent&) {
+    if (BattleView::IsOpen(settingsPopup)) {
+        settingsPopup->Hide();
+    } else if (!IsCovered()) {
+        HidePopup();
+    }
+}
+
+void PausePopup::ShowSelectedItem(int position, bool firstTime) {
+    if (!ItemAt(position)) return;
+    const std::optional<int> found = firstTime ? FirstSelection() : NextSelection(position);
+    if (!found) return;
+
+    Highlight(*found);
+    if (*found < std::ssize(navigateUIs) - kButtonCount) {
+        currentNavigateItem->Activate();
+    } else {
+        HideSkillDescAutoscroll();
+    }
+}
+
+std::optional<int> PausePopup::FirstSelection() const {
+    for (const int position : {kFirstEnhanceSkill, kFirstCombatSkill, kWeapon}) {
+        if (const auto item = ItemAt(position); item && item->CanActivate()) return position;
+    }
+    return std::nullopt;
+}
+
+/// That position, or the first beyond it that is not an empty slot.
+std::optional<int> PausePopup::NextSelection(int position) const {
+    const int step = position < selectedIndex ? -1 : 1;
+    for (; ItemAt(position); position += step) {
+        if (ItemAt(position)->CanActivate()) return position;
+    }
+    return std::nullopt;
+}
+
+Ref<NavigateUIItem> PausePopup::ItemAt(int position) const {
+    return position >= 0 && position < std::ssize(navigateUIs) ? navigateUIs[static_cast<std::size_t>(position)]
+                                                               : nullptr;
+}
+
+void PausePopup::Highlight(int position) {
+    const auto item = ItemAt(position);
+    if (!item) return;
+    ResetNavigateItemHighlight();
+    item->Select();
+    currentNavigateItem = item;
+    selectedIndex = position;
+}
+
+void PausePopup::ResetNavigateItemHighlight() {
+    for (const auto& item : navigateUIs) item->Deselect();
+    for (const auto& icon : activeSkillIconUIs) icon->SetActiveState(false);
+}
