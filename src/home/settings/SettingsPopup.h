@@ -29,6 +29,7 @@ private:
     static constexpr std::string_view AnalyticsLabel = "Share gameplay statistics";
 
     // SettingsPopup.cpp: volumes and pages.
+    void BindVolume(Engine::Slider& slider, std::string_view preference, void (SettingsPopup::*onChanged)(float));
     void OnBGMVolumeChanged(float value);
     void OnSFXVolumeChanged(float value);
     void OnVoiceVolumeChanged(float value);

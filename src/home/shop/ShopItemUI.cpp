@@ -1,17 +1,17 @@
 #include "home/shop/ShopItemUI.h"
 
-#include "content/session/GameDataService.h"
 #include "engine/scene/Registration.h"
 #include "engine/ui/Label.h"
-#include "framework/services/ServiceLocator.h"
 #include "framework/services/StringUtil.h"
 #include "framework/ui/ImageLazyLoader.h"
 #include "framework/ui/UIButtonBase.h"
+#include "home/HomeServices.h"
 #include "home/shop/PackagePrice.h"
 
 ENGINE_COMPONENT(ShopItemUI);
 
 using namespace Engine;
+using namespace HomeServices;
 using namespace Tovrin;
 
 namespace {
@@ -26,7 +26,7 @@ bool IsAtLimit(const ShopPackageData& package) {
 }
 
 bool HasPurchasedBefore() {
-    const auto& profile = ServiceLocator::GetPlainService<Orbisvale::Data::GameDataService>().UserData;
+    const auto& profile = GameData().UserData;
     return profile && !profile->firstPurchaseAt.empty();
 }
 

@@ -3,14 +3,13 @@
 #include <algorithm>
 
 #include "analytics/driver/Analytics.h"
-#include "backend/api/APIService.h"
-#include "content/session/GameDataService.h"
 #include "engine/scene/Registration.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Rect.h"
 #include "framework/ui/UIButtonBase.h"
 #include "framework/ui/UIService.h"
 #include "framework/ui/tabs/TabMenu.h"
+#include "home/HomeServices.h"
 #include "home/shop/PackagePrice.h"
 #include "home/shop/ShopCategoryTabUI.h"
 #include "home/shop/ShopItemUI.h"
@@ -18,6 +17,7 @@
 ENGINE_COMPONENT(ShopScreen);
 
 using namespace Engine;
+using namespace HomeServices;
 using namespace Tovrin;
 
 namespace {
@@ -45,13 +45,12 @@ void ShopScreen::Describe(Fields<ShopScreen>& fields) {
 Task<> ShopScreen::Initialize(std::shared_ptr<IViewModelBase> vm) {
     co_await UIScreenBase::Initialize(std::move(vm));
     closeButton->Bind(this, &ShopScreen::OnCloseButtonClicked, Orbisvale::EButtonSoundType::Negative);
-    const auto& profile = ServiceLocator::GetPlainService<Orbisvale::Data::GameDataService>().UserData;
+    const auto& profile = GameData().UserData;
     userIdText->SetText("UID: " + (profile ? profile->code : ""));
 }
 
 Task<> ShopScreen::Show() {
-    auto& api = ServiceLocator::GetPlainService<APIService>();
-    const auto reply = co_await api.GetAsync<ShopTabResponse>(APIDefines::SHOP_TABS_API);
+    const auto reply = co_await Api().GetAsync<ShopTabResponse>(APIDefines::SHOP_TABS_API);
     const bool hasTabs = reply && reply->data && !reply->data->empty();
     hasTabs ? ShowCategoryTabs(*reply->data) : HideAllCategoryTabs();
 
@@ -114,7 +113,7 @@ Task<> ShopScreen::ShowShopItems() {
 
     std::string route(APIDefines::SHOP_TAB_PACKAGES_API);
     route += selectedTabName == kFeaturedTabName ? "&featured=true" : fmt::format("&tabId={}", selectedTabId);
-    const auto reply = co_await ServiceLocator::GetPlainService<APIService>().GetAsync<ShopPackageResponse>(route);
+    const auto reply = co_await Api().GetAsync<ShopPackageResponse>(route);
     if (!reply || thisLoad != latestListLoad) co_return;
     if (!reply->data || reply->data->empty()) co_return ShowShopMessage(PurchasesOpenSoonMessage);
 

@@ -1,15 +1,16 @@
 #include "analytics/driver/Analytics.h"
-#include "backend/api/APIService.h"
 #include "engine/core/ScopeGuard.h"
 #include "engine/platform/PlatformMessages.h"
 #include "engine/scene/Application.h"
 #include "framework/services/StringUtil.h"
 #include "framework/ui/Loading.h"
 #include "framework/ui/UIService.h"
+#include "home/HomeServices.h"
 #include "home/shop/CustomTabOpener.h"
 #include "home/shop/ShopScreen.h"
 
 using namespace Engine;
+using namespace HomeServices;
 using namespace Tovrin;
 
 namespace {
@@ -37,8 +38,8 @@ void ShowPurchaseFailed(std::string message) {
 
 Task<> ShopScreen::OpenCheckout(Package data, std::string request) {
     Loading::Hold overlay;
-    const auto reply = co_await ServiceLocator::GetPlainService<APIService>().PostAsync<ShopCashPaymentInfoResponse>(
-        APIDefines::SHOP_PURCHASE_WITH_USD_API, std::move(request));
+    const auto reply = co_await Api().PostAsync<ShopCashPaymentInfoResponse>(APIDefines::SHOP_PURCHASE_WITH_USD_API,
+                                                                             std::move(request));
     overlay.Release();
     if (!reply || !reply->data) co_return;
 
@@ -130,11 +131,10 @@ Task<std::string> ShopScreen::PollPaymentStatus(std::string purchaseId, int trie
     const ScopeGuard endCheck([this] { checkingPayment = false; });
     const Loading::Hold overlay;
 
-    auto& api = ServiceLocator::GetPlainService<APIService>();
     const std::string route = APIDefines::Format(APIDefines::SHOP_VERIFY_PURCHASE_API, purchaseId);
     for (int tried = 0; tried < tries; ++tried) {
         const auto reply =
-            co_await api.GetAsync<ShopPaymentStatusResponse>(route, /*tokenRequired=*/true, /*handleError=*/false);
+            co_await Api().GetAsync<ShopPaymentStatusResponse>(route, /*tokenRequired=*/true, /*handleError=*/false);
         std::string status = reply && reply->data ? reply->data->status : "";
         if (status == kCompleted || status == kFailed || status == kCancelled) co_return status;
         co_await Wait::Seconds(kSecondsBetweenTries);
@@ -145,11 +145,7 @@ Task<std::string> ShopScreen::PollPaymentStatus(std::string purchaseId, int trie
 Task<> ShopScreen::ConfirmPayment() {
     unresolvedFocusChecks = 0;
     // The money is spent, so the player hears of it whatever becomes of the refresh.
-    try {
-        co_await UpdateUserCurrencyAsync();
-    } catch (const JsonError& error) {
-        Log::Warning("The profile could not be read after a payment: {}", error.what());
-    }
+    co_await UpdateUserCurrencyAsync();
     ShowShopItems().Forget();
     AnnouncePurchase(pendingPackageName.empty() ? "your package" : pendingPackageName);
 }

@@ -1,22 +1,21 @@
-#include "backend/api/APIService.h"
-#include "content/session/GameDataService.h"
 #include "engine/core/Text.h"
 #include "framework/dispatcher/MessageSender.h"
 #include "framework/ui/Loading.h"
 #include "framework/ui/UIService.h"
+#include "home/HomeServices.h"
 #include "home/shop/PackagePrice.h"
 #include "home/shop/ShopScreen.h"
 
 using namespace Engine;
+using namespace HomeServices;
 using namespace Tovrin;
-using Orbisvale::Data::GameDataService;
 
 namespace {
 
 constexpr int kStatusOk = 200;
 
 bool CanAfford(const ShopPackageData& package) {
-    const int balance = ServiceLocator::GetPlainService<GameDataService>().CoreBalance();
+    const int balance = GameData().CoreBalance();
     return !CostsCore(package) || package.currencyValue <= static_cast<float>(balance);
 }
 
@@ -44,8 +43,8 @@ Task<> ShopScreen::HandlePurchasePackage(Package data) {
 
 Task<> ShopScreen::PayWithCore(Package data, std::string request) {
     Loading::Hold overlay;
-    auto& api = ServiceLocator::GetPlainService<APIService>();
-    const auto reply = co_await api.PostAsync<BaseResponse>(APIDefines::SHOP_PURCHASE_PACKAGE_API, std::move(request));
+    const auto reply =
+        co_await Api().PostAsync<BaseResponse>(APIDefines::SHOP_PURCHASE_PACKAGE_API, std::move(request));
     overlay.Release();
     if (!reply || reply->statusCode != kStatusOk) co_return;
 
@@ -61,11 +60,10 @@ void ShopScreen::AnnouncePurchase(std::string_view packageName) {
 
 Task<bool> ShopScreen::UpdateUserCurrencyAsync() {
     const Loading::Hold overlay;
-    auto& api = ServiceLocator::GetPlainService<APIService>();
-    const auto reply = co_await api.GetAsync<AuthMeResponse>(APIDefines::AUTH_ME_API);
+    const auto reply = co_await UnlessUnreadable(Api().GetAsync<AuthMeResponse>(APIDefines::AUTH_ME_API));
     if (!reply || !reply->data) co_return false;
 
-    ServiceLocator::GetPlainService<GameDataService>().UserData = reply->data;
+    GameData().UserData = reply->data;
     Dispatcher::MessageSender::SendMessage(MessageIds::kCoinUpdated);
     co_return true;
 }
