@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/platform/Screen.h"
+#include "engine/render/StepSmoothing.h"
 #include "engine/render/gl/CaptureTarget.h"
 #include "engine/render/gl/FrameDrawer.h"
 #include "engine/render/gl/GlContext.h"
@@ -33,6 +34,7 @@ void Graphics::SaveScreenshot(const std::string& pngPath) {
 
 void Graphics::Draw() {
     if (!drawer) drawer = std::make_unique<FrameDrawer>();
+    const StepSmoothing::Scope smoothed;
     statistics = drawer->Draw(painters);
 }
 

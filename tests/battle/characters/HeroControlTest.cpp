@@ -5,6 +5,7 @@
 #include "engine/core/Shared.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/StepSmoothing.h"
 #include "support/game/BossFight.h"
 
 namespace {
@@ -35,6 +36,22 @@ TEST_F(HeroControl, FacesTheWayItWalksUnlessThePlayerAims) {
     game.Advance(0.5f);
     EXPECT_LT(Angle(model->Forward(), kForward), 5);
     EXPECT_EQ(model->GetComponent<Animator>()->CurrentState(), "Idle");
+}
+
+TEST_F(HeroControl, TheCameraIsDrawnAsFarOnInEveryFrameOfAWalk) {
+    const auto drawnAt = [] {
+        const StepSmoothing::Scope drawing;
+        return Camera::Main()->GetNode()->Position().x;
+    };
+    hero.SetMoveDirection(kRight);
+    game.Frames(3);
+    for (int frame = 0; frame < 12; ++frame) {
+        const Vector3 position = hero.Position();
+        const float before = drawnAt();
+        ASSERT_EQ(hero.Position(), position);
+        game.Frame();
+        EXPECT_NEAR(drawnAt() - before, 6.0f / 60, 1e-3f) << frame;
+    }
 }
 
 TEST_F(HeroControl, ThePadsStickAimsAlongTheGroundEvenWithAMouseThere) {
