@@ -10,6 +10,8 @@
 namespace Bake {
 namespace {
 
+constexpr int kJpegQuality = 96;
+
 /// Averages along the rows and lays them down as columns, so that doing it twice blurs both ways.
 Image SmearAndTranspose(const Image& image, int radius) {
     Image result(image.height, image.width);
@@ -26,6 +28,33 @@ Image SmearAndTranspose(const Image& image, int radius) {
 
 uint8_t ToByte(float value) {
     return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
+}
+
+std::string Encode(const Image& image, int (*save)(SDL_Surface*, SDL_RWops*)) {
+    std::vector<uint8_t> bytes;
+    bytes.reserve(image.pixels.size() * 4);
+    for (const glm::vec4& pixel : image.pixels) {
+        const uint8_t opacity = ToByte(pixel.a);
+        for (int channel = 0; channel < 3; ++channel) {
+            bytes.push_back(opacity == 0 ? 0 : ToByte(ToEncoded(pixel[channel] / pixel.a)));
+        }
+        bytes.push_back(opacity);
+    }
+
+    // The library loads its encoders on first use, which two threads must not do at once.
+    static std::once_flag loaded;
+    std::call_once(loaded, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(bytes.data(), image.width, image.height, 32, image.width * 4,
+                                           SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    // Room for a picture that does not compress at all.
+    std::string file(bytes.size() * 2 + 1024, '\0');
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
+        SDL_RWFromMem(file.data(), static_cast<int>(file.size())), SDL_RWclose);
+    if (!surface || !stream || save(surface.get(), stream.get()) != 0) throw std::runtime_error(SDL_GetError());
+    file.resize(static_cast<size_t>(SDL_RWtell(stream.get())));
+    return file;
 }
 
 }  // namespace
@@ -46,30 +75,13 @@ Image Image::Blurred(int radius) const {
 }
 
 std::string Image::ToPng() const {
-    std::vector<uint8_t> bytes;
-    bytes.reserve(pixels.size() * 4);
-    for (const glm::vec4& pixel : pixels) {
-        const uint8_t opacity = ToByte(pixel.a);
-        for (int channel = 0; channel < 3; ++channel) {
-            bytes.push_back(opacity == 0 ? 0 : ToByte(ToEncoded(pixel[channel] / pixel.a)));
-        }
-        bytes.push_back(opacity);
-    }
+    return Encode(*this, [](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SavePNG_RW(surface, stream, 0); });
+}
 
-    // The library loads its encoder on first use, which two threads must not do at once.
-    static std::once_flag loaded;
-    std::call_once(loaded, [] { IMG_Init(IMG_INIT_PNG); });
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(bytes.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32),
-        SDL_FreeSurface);
-    // Room for a picture that does not compress at all.
-    std::string png(bytes.size() * 2 + 1024, '\0');
-    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
-        SDL_RWFromMem(png.data(), static_cast<int>(png.size())), SDL_RWclose);
-    if (!surface || !stream || IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0)
-        throw std::runtime_error(SDL_GetError());
-    png.resize(static_cast<size_t>(SDL_RWtell(stream.get())));
-    return png;
+std::string Image::ToJpeg() const {
+    return Encode(*this, [](SDL_Surface* surface, SDL_RWops* stream) {
+        return IMG_SaveJPG_RW(surface, stream, 0, kJpegQuality);
+    });
 }
 
 }  // namespace Bake

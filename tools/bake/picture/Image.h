@@ -1,4 +1,4 @@
-// A picture in memory, and its way into a PNG file.
+// A picture in memory, and its way into a file.
 #pragma once
 
 #include <string>
@@ -22,6 +22,8 @@ struct Image {
     /// Close to a Gaussian blur that reaches twice `radius`.
     Image Blurred(int radius) const;
     std::string ToPng() const;
+    /// Without the opacity.
+    std::string ToJpeg() const;
 
     int width;
     int height;
