@@ -64,8 +64,8 @@ bool BattleController::IsCursorOverUI() {
 }
 
 void BattleController::OnCreated() {
-    enemiesController->OnEnemyDeath.Add(this, [this](const std::string& id) { gameModeController->OnKillEnemy(id); });
-    enemiesController->OnSpawnCycleComplete.Add(this, [this] { gameModeController->OnSpawnCycleComplete(); });
+    enemiesController->OnEnemyDeath.Add(this, &BattleController::OnEnemyDeathHandler);
+    enemiesController->OnSpawnCycleComplete.Add(this, &BattleController::OnSpawnCycleComplete_Handler);
     enemiesController->OnLoadWave.Add(this, &BattleController::OnLoadWaveHandler);
     BindInput();
     StartRoutine(InitializeAsync());
@@ -75,6 +75,14 @@ void BattleController::OnDestroyed() {
     if (manualAimController) manualAimController->GetNode()->Destroy();
     if (enemiesController) enemiesController->RemoveFromNode();
     if (cameraControl) cameraControl->GetNode()->Destroy();
+}
+
+void BattleController::OnEnemyDeathHandler(const std::string& enemyID) {
+    gameModeController->OnKillEnemy(enemyID);
+}
+
+void BattleController::OnSpawnCycleComplete_Handler() {
+    gameModeController->OnSpawnCycleComplete();
 }
 
 void BattleController::Cheat_NextWave() {

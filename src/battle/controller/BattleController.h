@@ -175,6 +175,9 @@ private:
         }
     }
 
+    void OnEnemyDeathHandler(const std::string& enemyID);
+    void OnSpawnCycleComplete_Handler();
+
     // BattleControllerPools.cpp
     static std::string PoolNameOf(const Engine::Ref<Engine::Node>& templateNode);
     Engine::Task<Engine::Ref<Engine::Node>> SpawnFromPool(std::string_view poolName, Engine::Vector3 position,
@@ -209,7 +212,10 @@ private:
     void BindInput();
     void OnMove(const Engine::ActionEvent& action);
     void OnAttack(const Engine::ActionEvent& action);
-    void ActivateWeaponSkill();
+    void ActivateWeaponSkill(const Engine::ActionEvent& action);
+    void ActivateFirstSkillSlot(const Engine::ActionEvent& /*action*/) { ActivateSkillSlot(0); }
+    void ActivateSecondSkillSlot(const Engine::ActionEvent& /*action*/) { ActivateSkillSlot(1); }
+    void ActivateUtility(const Engine::ActionEvent& /*action*/) { ActivateSkillSlot(2); }
     void ActivateSkillSlot(int index);
 
     // BattleControllerEnd.cpp

@@ -54,10 +54,10 @@ void BattleController::BindInput() {
     action("Move")->anyPhase.Add(this, &BattleController::OnMove);
     action("Attack")->anyPhase.Add(this, &BattleController::OnAttack);
     action("PauseGame")->performed.Add(this, &BattleController::OnPauseGame);
-    action("WeaponSkill")->performed.Add(this, [this](const ActionEvent&) { ActivateWeaponSkill(); });
-    action("FirstSkill")->performed.Add(this, [this](const ActionEvent&) { ActivateSkillSlot(0); });
-    action("SecondSkill")->performed.Add(this, [this](const ActionEvent&) { ActivateSkillSlot(1); });
-    action("Utility")->performed.Add(this, [this](const ActionEvent&) { ActivateSkillSlot(2); });
+    action("WeaponSkill")->performed.Add(this, &BattleController::ActivateWeaponSkill);
+    action("FirstSkill")->performed.Add(this, &BattleController::ActivateFirstSkillSlot);
+    action("SecondSkill")->performed.Add(this, &BattleController::ActivateSecondSkillSlot);
+    action("Utility")->performed.Add(this, &BattleController::ActivateUtility);
 }
 
 void BattleController::OnMove(const ActionEvent& action) {
@@ -96,7 +96,7 @@ void BattleController::OnPauseGame(const ActionEvent& action) {
     }
 }
 
-void BattleController::ActivateWeaponSkill() {
+void BattleController::ActivateWeaponSkill(const ActionEvent& /*action*/) {
     if (playerController) playerController->ActivateWeaponSkill();
 }
 

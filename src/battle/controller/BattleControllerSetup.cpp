@@ -83,6 +83,8 @@ Task<> BattleController::BuildBattle() {
     co_await cover->Disappear();
     PlayStageMusic();
     SwitchInputScheme_Player();
+    // "Move" reports only changes, and a key may have been held since before there was a hero.
+    RefreshMoveInputAfterCheatMenu();
 
     co_await Owned(AddPickupPool(BasePickup::kExperienceID, kStartingExperiencePickups));
     const auto rewards = ConfigManager().DropRewardDatas();
