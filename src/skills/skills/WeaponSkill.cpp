@@ -41,7 +41,7 @@ void WeaponSkill::OnUpdate() {
 }
 
 void WeaponSkill::OnDestroyed() {
-    if (std::exchange(isAnimating, false) && hoverWeapon) Tween::KillAll(Anchor());
+    if (std::exchange(isAnimating, false) && hoverWeapon && Anchor()) Tween::KillAll(Anchor());
 }
 
 const Ref<Node>& WeaponSkill::Anchor() const {
