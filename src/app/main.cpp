@@ -76,6 +76,7 @@ void Play(const Flags& flags) {
                                      .assetFolders = {resources + "/assets", resources + "/baked"},
                                      .usesDevices = true});
     Engine::Window window(application, *link);
+    window.SetIcon("App/Icon");
     if (!addresses) {
         server.emplace(Server::Options{
             .dataFolder = flags.dataFolder, .contentFolder = resources + "/data", .announce = &Announce});

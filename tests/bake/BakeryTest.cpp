@@ -74,6 +74,13 @@ TEST_F(Bakery, AFaultNamesItsFileAndPlace) {
          "/clips/C/keys/2: not a time"},
         {"images/Bad", R"({"model": "Cube", "size": [8, 8], "clip": "Run"})", "/clip: the model has no such clip"},
         {"images/Bad", R"({"type": "fresco"})", "/type: nothing bakes this"},
+        {"images/Bad", R"({"type": "emblem", "shapes": [{"path": "M0 0\"/><", "fill": "#FFFFFF"}]})",
+         "/shapes/0/path: expected SVG path data"},
+        {"sounds/Bad", R"({"tracks": [{"play": "kazoo", "notes": "C4"}]})",
+         "/tracks/0/play: there is no such instrument"},
+        {"sounds/Bad", R"({"tracks": [{"play": {"wave": "saw"}, "notes": "C4 H4"}]})", "/tracks/0/notes: cannot read"},
+        {"sounds/Bad", R"({"tracks": [{"play": {"wave": "saw"}, "notes": "C4:4 | D4:3 |"}]})", "bar 2 does not add up"},
+        {"sounds/Bad", R"({"loudness": -20, "tracks": [{"play": {"wave": "saw"}, "notes": "."}]})", "is silent"},
         {"shaders/Bad", "{}", "nothing bakes this"},
     };
     for (const auto& [name, text, complaint] : cases) {

@@ -6,10 +6,12 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/assets/Assets.h"
 #include "engine/platform/InstanceLink.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/SdlInput.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/gl/GlContext.h"
 #include "engine/scene/Application.h"
 
@@ -67,6 +69,17 @@ Window::Window(Application& application, InstanceLink& link)
 
 Window::~Window() {
     Shared<Graphics>().ReleaseDevice();
+}
+
+void Window::SetIcon(std::string_view address) {
+    const auto sprite = Assets::Load<Sprite>(address);
+    if (!sprite) return;
+    Pixels pixels = sprite->GetTexture()->GetPixels();
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.bytes.data(), pixels.width, pixels.height, 32, pixels.width * 4,
+                                           SDL_PIXELFORMAT_RGBA32),
+        &SDL_FreeSurface);
+    if (icon) SDL_SetWindowIcon(context->Window(), icon.get());
 }
 
 void Window::Run() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 namespace Engine {
 
@@ -16,6 +17,9 @@ public:
     Window(Application& application, InstanceLink& link);
     Window(const Window&) = delete;
     ~Window();
+
+    /// `address` is an image's. One that cannot be loaded is logged, and the desktop keeps its own icon.
+    void SetIcon(std::string_view address);
 
     /// Until the window is closed or the game quits; then delivers quit. While it is minimised the application is
     /// paused and no frame runs, as on a phone.
