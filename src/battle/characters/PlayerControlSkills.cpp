@@ -232,6 +232,7 @@ void PlayerControl::ActivateWeaponSkill() {
 void PlayerControl::CheatResetSkill() {
     auto skills = characterSkills.value_or(std::vector<Engine::Ref<BaseSkill>>());
     for (const SkillSlot& slot : skillSlots) skills.push_back(slot.skill);
+    for (const SkillSlot& slot : talentSkillSlots) skills.push_back(slot.skill);
     skills.push_back(weaponSkill);
     for (const auto& skill : skills) {
         if (skill) skill->ResetSkill();

@@ -59,11 +59,6 @@ void Autoplayer::Act() {
     if (!IsOver() && Time::Scale() != 0) UseSkills();
 }
 
-void Autoplayer::ChooseCard() {
-    ui.Key(EKey::Right);
-    ui.Key(EKey::Enter);
-}
-
 void Autoplayer::UseSkills() {
     const auto& target = BattleHarness::Enemies().PotentialTarget();
     if (!target || target->IsDeath() || DistanceFromHero(target->Position()) > kSkillRange) return;

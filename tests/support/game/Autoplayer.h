@@ -29,7 +29,6 @@ private:
     };
 
     void Act();
-    void ChooseCard();
     void UseSkills();
 
     // What to go for, most urgent first.
@@ -38,6 +37,10 @@ private:
     static std::optional<Goal> AltarOrArenaGoal();
     static std::optional<Goal> PickupGoal();
     static Goal HuntingGoal();
+
+    // AutoplayerCards.cpp
+    /// One key press toward the best card, or on it.
+    void ChooseCard();
 
     // AutoplayerSteering.cpp
     static std::vector<Threat> Threats();
