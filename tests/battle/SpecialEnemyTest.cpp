@@ -10,7 +10,9 @@ using EState = ChargerControl::EChargerState;
 
 class SpecialEnemy : public testing::Test {
 protected:
-    SpecialEnemy() { game.Hero().OnDamageTaken.Add([this](float) { ++hitsOnHero; }); }
+    SpecialEnemy() {
+        game.Hero().OnDamageTaken.Add([this](float) { ++hitsOnHero; });
+    }
 
     /// The hero's weapon still hits it, but cannot kill it.
     template <class Kind>
@@ -23,10 +25,12 @@ protected:
     /// The states that the charger passes through in that time.
     std::vector<EState> Watch(const ChargerControl& charger, float seconds) {
         std::vector<EState> states;
-        game.RunUntil([&] {
-            if (states.empty() || states.back() != charger.CurrentState()) states.push_back(charger.CurrentState());
-            return false;
-        }, seconds);
+        game.RunUntil(
+            [&] {
+                if (states.empty() || states.back() != charger.CurrentState()) states.push_back(charger.CurrentState());
+                return false;
+            },
+            seconds);
         return states;
     }
 
@@ -37,8 +41,9 @@ protected:
 TEST_F(SpecialEnemy, TheChargerWalksUpAimsGoresAndBacksOff) {
     const auto charger = Spawn<ChargerControl>("E06", {0, 0, 11});
     ASSERT_TRUE(game.RunUntil([&] { return charger->CurrentState() == EState::MoveToPlayer; }));
-    EXPECT_THAT(Watch(*charger, 3.5f), testing::ElementsAre(EState::MoveToPlayer, EState::Idle, EState::LockOn,
-                                                           EState::Charge, EState::Idle, EState::Backoff, EState::Idle));
+    EXPECT_THAT(Watch(*charger, 3.5f),
+                testing::ElementsAre(EState::MoveToPlayer, EState::Idle, EState::LockOn, EState::Charge, EState::Idle,
+                                     EState::Backoff, EState::Idle));
     EXPECT_EQ(hitsOnHero, 1);
     EXPECT_THAT(game.Errors(), testing::IsEmpty());
 }

@@ -63,12 +63,8 @@ void FireBehemothControl::UpdateState(EFireBehemothState next) {
     if (next == currentState || currentState == Die) return;
     currentState = next;
     switch (next) {
-        case Spawn:
-            PlaySound("01");
-            return animatorController->PlayAnimationBoolean(Anim_Walk, true);
-        case Follow:
-            PlaySound("05");
-            return Animate(Anim_Walk);
+        case Spawn: PlaySound("01"); return animatorController->PlayAnimationBoolean(Anim_Walk, true);
+        case Follow: PlaySound("05"); return Animate(Anim_Walk);
         case Idle: return ResetAnimation();
         case StartCharge: return WindUpCharge();
         case Charge: return BeginCharge();
@@ -100,9 +96,7 @@ void FireBehemothControl::StepState() {
             if (CanCharge()) return UpdateState(StartCharge);
             if (distanceToPlayer < kWaitingDistance && SeesPlayer()) UpdateState(Idle);
             return;
-        case Charge:
-            UpdateChargingOverlap();
-            return UpdateChargeMovement();
+        case Charge: UpdateChargingOverlap(); return UpdateChargeMovement();
         default: return;
     }
 }

@@ -21,7 +21,16 @@ namespace Orbisvale::Character {
 class FireBehemothControl : public MapBossControl {
 public:
     /// Nothing enters `Walk`.
-    enum class EFireBehemothState { Spawn = 0, Idle = 1, StartCharge = 2, Charge = 3, Roar = 4, Walk = 5, Follow = 6, Die = 7 };
+    enum class EFireBehemothState {
+        Spawn = 0,
+        Idle = 1,
+        StartCharge = 2,
+        Charge = 3,
+        Roar = 4,
+        Walk = 5,
+        Follow = 6,
+        Die = 7
+    };
 
     static void Describe(Engine::Fields<FireBehemothControl>& fields);
 

@@ -107,8 +107,8 @@ void FireBehemothControl::UpdateFireRingOverlap() {
 Task<> FireBehemothControl::SpawnFireCrack() {
     Vector3 spot = Position();
     NavigationUtils::RandomPositionCanReachPlayer(Position(), /*radius=*/0, spot);
-    const auto crack =
-        co_await BattleController::Instance()->GetObjectFromPool<Projectile::InplaceProjectile>(objFireCrackTemplate, spot);
+    const auto crack = co_await BattleController::Instance()->GetObjectFromPool<Projectile::InplaceProjectile>(
+        objFireCrackTemplate, spot);
     if (!crack) co_return;
 
     PlaySound("02");

@@ -76,9 +76,7 @@ void IceWormControl::UpdateState(EIceWormState next) {
     if (next == currentState || currentState == EState::Die) return;
     currentState = next;
     switch (next) {
-        case EState::Spawn:
-            burrowVFX->Play();
-            return SetExposed(false);
+        case EState::Spawn: burrowVFX->Play(); return SetExposed(false);
         case EState::FirstAppear: return Surface(/*leadsToSkill=*/false, &IceWormControl::OnFirstRisen);
         case EState::Burrow: return Dive();
         case EState::HeadToPlayer: return;
@@ -189,8 +187,10 @@ Task<> IceWormControl::OnSkillUpdate() {
     lastSpawnGlaicer = Time::Now();
 
     const auto battle = BattleController::Instance();
-    const Vector3 spot = PlayerPosition() + battle->playerControl()->MoveDirection() * kGlacierLead + kUp * kGlacierHeight;
-    const auto glacier = co_await battle->GetObjectFromPool<Projectile::DropProjectile>(glacierTemplate, spot, Quaternion());
+    const Vector3 spot =
+        PlayerPosition() + battle->playerControl()->MoveDirection() * kGlacierLead + kUp * kGlacierHeight;
+    const auto glacier =
+        co_await battle->GetObjectFromPool<Projectile::DropProjectile>(glacierTemplate, spot, Quaternion());
     if (!glacier) co_return;
 
     SoundService::PlaySoundEffect(TARGETED_SFX);
@@ -199,12 +199,14 @@ Task<> IceWormControl::OnSkillUpdate() {
     glacier->Initialize(this, std::bind_front(&IceWormControl::OnGlacierHit, Ref(this)), /*speed=*/0, /*hits=*/1);
 }
 
-void IceWormControl::OnGlacierHit(Projectile::BaseProjectile& /*projectile*/, Node* /*hitObject*/, Vector3 hitPosition) {
+void IceWormControl::OnGlacierHit(Projectile::BaseProjectile& /*projectile*/, Node* /*hitObject*/,
+                                  Vector3 hitPosition) {
     const auto player = PlayerWithin(hitPosition, kBlastRadius);
     DamageData hit = MakeHit(Intelligence(), EDamageType::Magic);
     if (!player || !player->TakeDamage(hit)) return;
     const float chance = kFreezeChance - kFreezeChance * player->ElementReductionRate(characterElement);
-    if (static_cast<float>(Random::Range(0, 100)) <= chance * 100) player->TakeElementEffectWithoutResist(characterElement);
+    if (static_cast<float>(Random::Range(0, 100)) <= chance * 100)
+        player->TakeElementEffectWithoutResist(characterElement);
 }
 
 }  // namespace Orbisvale::Character

@@ -24,7 +24,8 @@ public:
     const ByName<AssetFile>& Folder(std::string_view kind) {
         if (const auto known = kinds.find(kind); known != kinds.end()) return known->second;
         ByName<AssetFile>& files = kinds[std::string(kind)];
-        for (const std::string& root : Application::Current().Settings().assetFolders) Scan(fs::path(root) / kind, files);
+        for (const std::string& root : Application::Current().Settings().assetFolders)
+            Scan(fs::path(root) / kind, files);
         return files;
     }
 
@@ -82,8 +83,8 @@ const AssetFile& Detail::RequireFile(std::string_view folder, std::string_view a
     return *file;
 }
 
-std::shared_ptr<void> Detail::RequireAsset(const std::type_info& type, std::string_view folder, std::string_view address,
-                                           AssetLoader load) {
+std::shared_ptr<void> Detail::RequireAsset(const std::type_info& type, std::string_view folder,
+                                           std::string_view address, AssetLoader load) {
     auto& loaded = Shared<AssetCache>().byType[type];
     if (const auto found = loaded.find(address); found != loaded.end()) return found->second;
 

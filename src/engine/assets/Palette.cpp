@@ -18,7 +18,8 @@ struct NamedColors {
 std::optional<Color> ParseColor(std::string_view text) {
     const std::size_t slash = text.find('/');
     const std::string_view name = text.substr(0, slash);
-    const auto color = Color::FromHex(name.starts_with('#') ? std::string(name) : Shared<NamedColors>().hexByName.ValueOr(name));
+    const auto color =
+        Color::FromHex(name.starts_with('#') ? std::string(name) : Shared<NamedColors>().hexByName.ValueOr(name));
     if (!color || slash == std::string_view::npos) return color;
     const auto alpha = Text::ParseFloat(text.substr(slash + 1));
     return alpha ? std::optional(color->WithAlpha(*alpha)) : std::nullopt;

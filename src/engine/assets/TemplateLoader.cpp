@@ -75,7 +75,8 @@ Ref<Node> TemplateLibrary::RequireWhole(std::string_view address) {
 
 TemplateLoader::TemplateLoader(const AssetFile& file)
     : file(file),
-      document(file.ReadBytes(), {file.path, true, [this](const JsonInput& reference) { return FindNode(reference); }}) {}
+      document(file.ReadBytes(),
+               {file.path, true, [this](const JsonInput& reference) { return FindNode(reference); }}) {}
 
 std::shared_ptr<Node> TemplateLoader::BuildStructure() {
     root = MakeNode(document.Root());

@@ -12,7 +12,8 @@ namespace Engine {
 std::string FullTypeName(const std::type_info& type) {
     const std::unique_ptr<char, decltype(&std::free)> spelled(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
-    return Text::Replace(Text::Replace(spelled ? spelled.get() : type.name(), "(anonymous namespace)::", ""), "::", ".");
+    return Text::Replace(Text::Replace(spelled ? spelled.get() : type.name(), "(anonymous namespace)::", ""),
+                         "::", ".");
 }
 
 std::string ShortTypeName(const std::type_info& type) {

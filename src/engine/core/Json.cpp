@@ -25,7 +25,8 @@ bool RecordType::ReadField(void* record, std::string_view name, const JsonInput&
     // An exact match comes first, for the record that has two keys differing only in case.
     auto found = std::ranges::find(fields, name, &Field::name);
     if (found == fields.end()) {
-        found = std::ranges::find_if(fields, [&](const Field& field) { return Text::EqualsIgnoreCase(field.name, name); });
+        found =
+            std::ranges::find_if(fields, [&](const Field& field) { return Text::EqualsIgnoreCase(field.name, name); });
     }
     if (found != fields.end() && !found->base) {
         found->type->read(found->locate(record, found->member), in);

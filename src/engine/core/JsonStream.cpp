@@ -157,7 +157,8 @@ std::string JsonInput::Dump() const {
 
 std::string JsonInput::Place() const {
     if (!parent) return "$";
-    return parent->IsObject() ? fmt::format("{}.{}", parent->Place(), key) : fmt::format("{}[{}]", parent->Place(), index);
+    return parent->IsObject() ? fmt::format("{}.{}", parent->Place(), key)
+                              : fmt::format("{}[{}]", parent->Place(), index);
 }
 
 void JsonInput::Fail(std::string_view problem) const {

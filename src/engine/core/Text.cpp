@@ -162,7 +162,8 @@ std::string PercentEncode(std::string_view text) {
     std::string encoded;
     for (const char byte : text) {
         const char lower = AsciiLower(byte);
-        const bool plain = (lower >= 'a' && lower <= 'z') || (byte >= '0' && byte <= '9') || Contains("-._~", {&byte, 1});
+        const bool plain =
+            (lower >= 'a' && lower <= 'z') || (byte >= '0' && byte <= '9') || Contains("-._~", {&byte, 1});
         encoded += plain ? std::string(1, byte) : fmt::format("%{:02X}", static_cast<unsigned char>(byte));
     }
     return encoded;

@@ -39,7 +39,8 @@ std::shared_ptr<Node> Cloner::CopyStructure(const Node& original) {
 void Cloner::CopyFields(const Node& original) {
     for (const auto& component : original.components) {
         const ComponentType& type = component->Type();
-        type.fields().Copy(type.record(static_cast<Component*>(component->lifeline->twin)), type.record(component.get()));
+        type.fields().Copy(type.record(static_cast<Component*>(component->lifeline->twin)),
+                           type.record(component.get()));
     }
     for (const auto& child : original.children) CopyFields(*child);
 }

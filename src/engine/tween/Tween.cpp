@@ -40,7 +40,8 @@ auto Wobble(float seconds, int vibrato, Offset offset) {
     const int legs = Clamp(TruncateToInt(seconds * static_cast<float>(vibrato)), 2, 1000);
     std::vector<Vector3> points(static_cast<std::size_t>(legs) + 1);
     for (int leg = 0; leg + 1 < legs; ++leg) {
-        points[static_cast<std::size_t>(leg) + 1] = offset(leg) * (1 - static_cast<float>(leg) / static_cast<float>(legs));
+        points[static_cast<std::size_t>(leg) + 1] =
+            offset(leg) * (1 - static_cast<float>(leg) / static_cast<float>(legs));
     }
     return [points = std::move(points), legs](Vector3 from, float t) {
         const float along = t * static_cast<float>(legs);

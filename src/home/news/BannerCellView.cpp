@@ -12,7 +12,9 @@ ENGINE_COMPONENT(Tovrin::BannerCellView);
 namespace Tovrin {
 
 void BannerCellView::Describe(Engine::Fields<BannerCellView>& fields) {
-    fields.Add("imageLazyLoader", &BannerCellView::imageLazyLoader).Add("button", &BannerCellView::button).Add("titleText", &BannerCellView::titleText);
+    fields.Add("imageLazyLoader", &BannerCellView::imageLazyLoader)
+        .Add("button", &BannerCellView::button)
+        .Add("titleText", &BannerCellView::titleText);
 }
 
 void BannerCellView::OnCreated() {

@@ -41,7 +41,9 @@ Task<> NewsDetailPopup::SetData(RecordPtr<NewsData> data, CompletionSource<bool>
     newsImageLoader->Load(newsData->thumbnailVertical, ImageLazyLoader::LoadType::External).Forget();
     co_await WebViewService::ShowHtml(newsData->content, webviewArea);
 
-    HomeServices::Api().PostAsync<BaseResponse>(APIDefines::Format(APIDefines::NEWS_READ_API, newsData->id), "").Forget();
+    HomeServices::Api()
+        .PostAsync<BaseResponse>(APIDefines::Format(APIDefines::NEWS_READ_API, newsData->id), "")
+        .Forget();
     if (newsData->isUnread) Dispatcher::MessageSender::SendMessage(MessageIds::kNewsRead);
 }
 

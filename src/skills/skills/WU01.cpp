@@ -91,7 +91,8 @@ void WU01::DragCaught(Vector3 movement) {
         if (!enemy || enemy->IsDeath()) continue;
         const Vector3 place = enemy->Position() + movement;
         physicManager.OverlapBox(place, kWallClearance, Quaternion());
-        if (std::ranges::none_of(physicManager.ColliderResults(), Common::IsObstacle)) enemy->GetNode()->SetPosition(place);
+        if (std::ranges::none_of(physicManager.ColliderResults(), Common::IsObstacle))
+            enemy->GetNode()->SetPosition(place);
     }
 }
 
