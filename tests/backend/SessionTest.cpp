@@ -141,6 +141,10 @@ TEST_F(SessionTest, AnUnreadableRenewalFailsItsStarterButNeitherJoinersNorTheSta
     EXPECT_EQ(game.Await(joiner), std::nullopt);
 
     game.Script("POST", "auth/refresh-token", 200, "<html>");
+    EXPECT_EQ(game.EnterCode("ada@example.com", /*linkCurrentGuest=*/true), Outcome::ServerError);
+    EXPECT_TRUE(game.Accounts().IsGuest());
+
+    game.Script("POST", "auth/refresh-token", 200, "<html>");
     StartAgain();
     EXPECT_TRUE(game.Await(FetchProfile()));
 }

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "ContentTest.h"
+#include "battle/enemies/EnemyControl.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Text.h"
@@ -60,7 +61,9 @@ TEST_F(ShippedAssets, EveryAddressThatACodeImpliesExists) {
             Expect("images", {"Icon/Bosses/{}", "Avatar/Bosses/{}"}, enemy->Code());
             Expect("sounds", {"Voice/Battle/{}_Die"}, enemy->Code());
         } else {
-            Expect("templates", {"Character/Enemies/{}"}, enemy->Code());
+            // Spawn rules weigh an enemy by its row, and the battle counts it by its template.
+            const auto body = Engine::Assets::Require<Engine::Node>("Character/Enemies/" + enemy->Code());
+            EXPECT_EQ(body->GetComponent<EnemyControl>()->PolygonCount(), enemy->PolygonCount()) << enemy->Code();
             Expect("images", {"Icon/Enemies/{}"}, enemy->Code());
         }
     }

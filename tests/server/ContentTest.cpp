@@ -105,6 +105,9 @@ TEST_F(ServedContent, AMistakeStopsTheStartAndIsNamed) {
         {"stages.json", "/0/spawnRules/0/enemies/B01", 1, "boss appears only in its arena"},
         {"stages.json", "/1/dropLimits/Key", 2, "three keys"},
         {"shop.json", "/packages/0/unlocks/0", "H09", R"(there is no hero or weapon "H09")"},
+        {"skills.json", "/synergys", Json::array(), R"(unknown key "synergys")"},
+        {"elements.json", "/elements/0/name", "Steam", R"(elements/0/name: must be "Arcane" or)"},
+        {"pages.json", "/2/file", "tutorial.html", R"(must list "tutorial.html" once)"},
         {"news.json", "/0/banner", "../shop.json", R"(there is no file "../shop.json")"},
     };
     const auto copy = folder / "content";
@@ -120,6 +123,9 @@ TEST_F(ServedContent, AMistakeStopsTheStartAndIsNamed) {
         WritePrivateFile(copy / mistake.file, sound);
     }
     EXPECT_NO_THROW(Restart());
+
+    WritePrivateFile(copy / "checkout/result.html", "<a href='{{url}}'>");
+    EXPECT_THAT([&] { Restart(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(R"(for "url")")));
 }
 
 }  // namespace

@@ -20,6 +20,17 @@ Json EffectRecord(const Field& effect, int elementId) {
             {"isActive", true}};
 }
 
+Json HeroLevels(const Field& needs) {
+    Json levels = Json::array();
+    for (const Field& need : needs.Items()) {
+        // The game finds a level's row by position and starts at level 1, so the first need also fills row 0.
+        if (levels.empty()) levels.push_back({{"level", 0}, {"nextLevel", 1}, {"neededExp", need.Integer(1)}});
+        levels.push_back({{"level", levels.size()}, {"nextLevel", levels.size() + 1}, {"neededExp", need.Integer(1)}});
+    }
+    if (levels.empty()) needs.Fail("must not be empty");
+    return levels;
+}
+
 }  // namespace
 
 void Catalogue::Add(const Field& where, const std::string& code, int id, Json record) {
@@ -54,7 +65,6 @@ Content Loader::Load() && {
     LoadStages();
     LoadShop();
     LoadArticles();
-    battleSettings["heroLevel"] = HeroLevels();
     battleSettings["boxItems"] = Json::array();
     content.battleSettings = battleSettings.dump();
     return std::move(content);
@@ -89,24 +99,14 @@ Json Loader::Stats(std::span<const std::string_view> names, std::string_view key
 
 void Loader::LoadGame() {
     const Field file = Open("game.json");
+    file.AllowOnly({"newPlayerName", "settings", "experienceToNextLevel"});
     content.newPlayerName = file["newPlayerName"].Text();
     Json settings = Json::array();
     for (const auto& [key, value] : file.MembersOf("settings")) {
         settings.push_back({{"key", key}, {"value", value.Text()}});
     }
     content.settings = settings.dump();
-}
-
-Json Loader::HeroLevels() {
-    const Field needs = Open("game.json")["experienceToNextLevel"];
-    Json levels = Json::array();
-    for (const Field& need : needs.Items()) {
-        // The game finds a level's row by position and starts at level 1, so the first need also fills row 0.
-        if (levels.empty()) levels.push_back({{"level", 0}, {"nextLevel", 1}, {"neededExp", need.Integer(1)}});
-        levels.push_back({{"level", levels.size()}, {"nextLevel", levels.size() + 1}, {"neededExp", need.Integer(1)}});
-    }
-    if (levels.empty()) needs.Fail("must not be empty");
-    return levels;
+    battleSettings["heroLevel"] = HeroLevels(file["experienceToNextLevel"]);
 }
 
 void Loader::LoadElements() {
@@ -114,7 +114,10 @@ void Loader::LoadElements() {
     const auto entries = file["elements"].Items();
     for (const Field& entry : entries) {
         entry.AllowOnly({"id", "name", "strongAgainst", "weakAgainst", "effect"});
-        elements.Add(entry, entry["name"].Text(), IdOf(entry), {{"id", IdOf(entry)}, {"name", entry["name"].Text()}});
+        // The game would take any other name for Arcane.
+        const std::string& name = entry["name"].OneOf(
+            {"Arcane", "Light", "Earth", "Fire", "Ice", "Wind", "Water", "Plant", "Thunder", "Dark"});
+        elements.Add(entry, name, IdOf(entry), {{"id", IdOf(entry)}, {"name", name}});
     }
 
     Json& effects = battleSettings["elementalEffectTypes"] = Json::array();

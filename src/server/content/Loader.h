@@ -49,7 +49,6 @@ private:
     void LoadGame();
     void LoadElements();
     void LoadItems();
-    Json HeroLevels();
 
     void LoadSkills();
     void AddSkill(const Field& skill);

@@ -1,10 +1,14 @@
 #include <fmt/format.h>
 
 #include "server/common/Files.h"
+#include "server/common/Text.h"
 #include "server/content/Loader.h"
 
 namespace Server {
 namespace {
+
+/// The game asks for these by key, and nobody gets past sign-in without the last two.
+constexpr std::string_view kPagesOfTheGame[] = {"tutorial", "terms-of-service", "privacy"};
 
 std::size_t FindGear(const std::vector<Gear>& gear, const Field& code) {
     const auto found = std::ranges::find(gear, code.Text(), &Gear::code);
@@ -17,6 +21,16 @@ std::string ContentTypeOf(const Field& name) {
     if (name.Text().ends_with(".png")) return "image/png";
     if (name.Text().ends_with(".jpg")) return "image/jpeg";
     name.Fail("must be an .svg, .png or .jpg file");
+}
+
+/// A page whose every "{{name}}" is among `names`.
+std::string ReadPageToFillIn(const std::filesystem::path& path, std::initializer_list<std::string_view> names) {
+    std::string page = ReadFile(path);
+    FillIn(page, [&](const std::string& name) {
+        if (std::ranges::find(names, name) != names.end()) return name;
+        throw BadField(fmt::format("{}: there is nothing to put in for \"{}\"", path.string(), name));
+    });
+    return page;
 }
 
 }  // namespace
@@ -43,8 +57,8 @@ void Loader::LoadShop() {
         if (FindById(content.packages, IdOf(entry))) entry.Fail("another package has this id");
         content.packages.push_back(ReadPackage(entry, tabs));
     }
-    content.checkoutPage = ReadFile(folder / "checkout" / "checkout.html");
-    content.checkoutResultPage = ReadFile(folder / "checkout" / "result.html");
+    content.checkoutPage = ReadPageToFillIn(folder / "checkout" / "checkout.html", {"name", "price", "picture"});
+    content.checkoutResultPage = ReadPageToFillIn(folder / "checkout" / "result.html", {"headline", "link"});
 }
 
 Package Loader::ReadPackage(const Field& entry, const Catalogue& tabs) {
@@ -78,7 +92,13 @@ void Loader::LoadArticles() {
         article.key = std::filesystem::path(entry["file"].Text()).stem().string();
         return article;
     };
-    for (const Field& entry : Open("pages.json").Items()) add(content.pages, "pages", entry);
+    const Field pages = Open("pages.json");
+    for (const Field& entry : pages.Items()) add(content.pages, "pages", entry);
+    for (const std::string_view key : kPagesOfTheGame) {
+        if (std::ranges::count(content.pages, key, &Article::key) != 1) {
+            pages.Fail(fmt::format("must list \"{}.html\" once", key));
+        }
+    }
     for (const Field& entry : Open("news.json").Items()) {
         Article& item = add(content.news, "news", entry);
         item.banner = AddPicture(entry["banner"]);

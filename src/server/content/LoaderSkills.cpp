@@ -52,6 +52,7 @@ struct SkillLevel {
 
 void Loader::LoadSkills() {
     const Field file = Open("skills.json");
+    file.AllowOnly({"skills", "synergies"});
     for (const Field& skill : file["skills"].Items()) AddSkill(skill);
     battleSettings["skills"] = skills.Records();
     battleSettings["synergySkills"] = Synergies(file);

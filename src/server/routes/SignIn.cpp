@@ -66,6 +66,7 @@ Reply SignInAsGuest(Call& call) {
 Reply SignInWithAccount(Call& call) {
     const auto account = AccountOf(call);
     if (const auto known = call.db.First("SELECT id FROM players WHERE account = ?", account)) {
+        call.db.Run("UPDATE players SET guest_hash = NULL WHERE id = ?", known->Int("id"));
         return OpenSession(call, known->Int("id"));
     }
     const PlayerId player = CreatePlayer(call);
@@ -82,7 +83,9 @@ Reply LinkAccount(Call& call) {
     if (call.db.First("SELECT 1 FROM players WHERE id = ? AND account <> ?", call.player, account)) {
         throw Refusal(400, "ALREADY_LINKED", "This player is already linked to another account.");
     }
-    call.db.Run("UPDATE players SET account = ?, guest_hash = NULL WHERE id = ?", account, call.player);
+    // The guest secret lasts until the account first signs in. A game that misses this reply still takes itself for a
+    // guest, and the secret must not lead it to a new, empty player.
+    call.db.Run("UPDATE players SET account = ? WHERE id = ?", account, call.player);
     return OpenSession(call, call.player);
 }
 
