@@ -17,6 +17,8 @@ namespace {
 constexpr int kFramesBetweenLooks = 8;
 constexpr float kSkillRange = 7;
 constexpr float kHuntingDistance = 6;
+/// Of a mission's time.
+constexpr float kShareSpentLevelling = 0.45f;
 
 float DistanceFromHero(Vector3 place) {
     return glm::length(Flat(place - BattleHarness::Hero().Position()));
@@ -83,6 +85,11 @@ std::optional<Autoplayer::Goal> Autoplayer::AltarOrArenaGoal() {
     const BattleController& battle = BattleHarness::Battle();
     const auto& arena = battle.MapControl()->BossArenaControl();
     if (!arena || battle.GameModeController()->HasKillMapBoss()) return std::nullopt;
+    // Keys come early, and the boss is too much for a hero without levels.
+    if (battle.TotalPlayTime() <
+        kShareSpentLevelling * static_cast<float>(battle.GameModeController()->MissionTimeLimit())) {
+        return std::nullopt;
+    }
 
     std::optional<Goal> nearest;
     for (const auto& altar : battle.MapControl()->AltarControl()) {

@@ -44,6 +44,7 @@ private:
 
     // AutoplayerSteering.cpp
     static std::vector<Threat> Threats();
+    static void AddShotsAndZones(std::vector<Threat>& threats);
     Engine::Vector3 ChooseDirection(const Goal& goal);
     Engine::Vector3 WayTo(Engine::Vector3 place);
 

@@ -2,6 +2,9 @@
 #include <limits>
 
 #include "engine/navigation/NavigationGrid.h"
+#include "framework/services/ObjectPoolerService.h"
+#include "skills/projectiles/DropProjectile.h"
+#include "skills/projectiles/InplaceProjectile.h"
 #include "support/game/Autoplayer.h"
 #include "support/game/BattleHarness.h"
 
@@ -41,7 +44,23 @@ std::vector<Autoplayer::Threat> Autoplayer::Threats() {
     if (const auto& boss = BattleHarness::Enemies().CurrentMapBoss()) {
         threats.push_back({.position = boss->Position(), .berth = 7, .weight = 4});
     }
+    AddShotsAndZones(threats);
     return threats;
+}
+
+void Autoplayer::AddShotsAndZones(std::vector<Threat>& threats) {
+    for (const auto& shot :
+         BattleHarness::Battle().ObjectPool()->GetNode()->GetComponentsInChildren<Projectile::BaseProjectile>()) {
+        if (shot->Owner() == BattleHarness::Battle().playerControl() || shot->ProjectileExpired()) continue;
+        const Node& node = *shot->GetNode();
+        if (shot.As<Projectile::DropProjectile>() || shot.As<Projectile::InplaceProjectile>()) {
+            threats.push_back({.position = node.Position(), .berth = 5, .weight = 3});
+            continue;
+        }
+        for (const float seconds : {0.15f, 0.35f, 0.55f}) {
+            threats.push_back({.position = node.Position() + node.Forward() * shot->Speed() * seconds, .berth = 2.5f});
+        }
+    }
 }
 
 Vector3 Autoplayer::ChooseDirection(const Goal& goal) {
