@@ -100,10 +100,13 @@ Task<bool> WorldmapScreen::LoadRoster() {
             state.SelectedHeroId = hero.id;
             state.SelectedWeaponCode = weapon.code;
             state.SelectedWeaponId = weapon.id;
+            co_return true;
         }
     } catch (const std::exception& error) {
         Log::Error("Failed to load roster before battle: {}", error.what());
         co_return false;
     }
-    co_return !state.SelectedHeroCode.empty();
+    // The last battle may have been another player's.
+    const auto heroes = Config().HeroDatas();
+    co_return heroes && heroes->GetDataByID(std::to_string(state.SelectedHeroId)) != nullptr;
 }

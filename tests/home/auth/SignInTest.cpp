@@ -83,6 +83,13 @@ TEST_F(SignIn, OnlyTheFirstAnswerCounts) {
     EXPECT_THAT(Events("consent_step"), ElementsAre("1 accepted terms_of_service"));
 }
 
+TEST_F(SignIn, EnterAcceptsEvenAfterATapOnThePage) {
+    Tap("Play as guest");
+    Tap("WebView");
+    ui.Key(EKey::Enter);
+    ui.Wait("Privacy Policy");
+}
+
 TEST_F(SignIn, AnAccountThatDeclinesIsNotAsked) {
     Tap("Orbisvale Account");
     SignInWithCode(kEmail);

@@ -208,6 +208,9 @@ TEST_F(Worldmap, WithoutTheRosterADeployNeedsAHeroFromBefore) {
     EXPECT_THAT(Events("battle_start"), IsEmpty());
 
     GameData().SelectedHeroCode = "H01";
+    GameData().SelectedHeroId = std::stoi(HomeServices::Config().HeroDatas()->Datas().front()->ID());
+    GameData().SelectedWeaponCode = "W01";
+    GameData().SelectedWeaponId = std::stoi(HomeServices::Config().WeaponDatas()->Datas().front()->ID());
     GameData().ArtifactCore = 40;
     Fail("GET", "rooster");
     ui.Tap("Deploy");

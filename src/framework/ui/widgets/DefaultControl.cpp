@@ -1,7 +1,5 @@
 #include "framework/ui/widgets/DefaultControl.h"
 
-#include <utility>
-
 #include "engine/core/Shared.h"
 #include "engine/scene/Registration.h"
 #include "engine/ui/Control.h"
@@ -12,5 +10,9 @@ ENGINE_COMPONENT(DefaultControl);
 using namespace Engine;
 
 void DefaultControl::OnUpdate() {
-    if (std::exchange(hasJustAppeared, false) || !Shared<UISystem>().Selected()) GetComponent<Control>()->Select();
+    UISystem& ui = Shared<UISystem>();
+    const Ref<Control> own = GetComponent<Control>();
+    const Ref<Control> selected = ui.Selected();
+    if (selected == own || (selected && ui.Reaches(*selected->GetNode()))) return;
+    if (ui.Reaches(*GetNode())) own->Select();
 }
