@@ -15,6 +15,15 @@ namespace Engine {
 namespace {
 
 struct Output {
+    Output() {
+        Application::Current().pauseChanged.Add([this](bool) { FollowPause(); });
+    }
+
+    /// Muted, not held: real time goes on while the application is paused, and sounds keep their places by it.
+    void FollowPause() const {
+        if (mixer && *mixer) alListenerf(AL_GAIN, Application::Current().IsPaused() ? 0 : 1);
+    }
+
     /// Absent until opening has been tried, which happens once.
     std::optional<std::shared_ptr<Mixer>> mixer;
 };
@@ -41,6 +50,7 @@ Mixer* Mixer::Current() {
     if (!mixer && Application::Current().Settings().usesDevices) {
         mixer = On(std::make_unique<Device>(alcOpenDevice(nullptr)), {});
         if (!*mixer) Log::Warning("There is no sound device; playing silently");
+        Shared<Output>().FollowPause();
     }
     return mixer ? mixer->get() : nullptr;
 }

@@ -1,4 +1,5 @@
-/// The way out to the speakers. The run has at most one mixer; without it everything plays silently.
+/// The way out to the speakers. The run has at most one mixer; without it everything plays silently, as it
+/// does while the application is paused.
 #pragma once
 
 #include <cstddef>

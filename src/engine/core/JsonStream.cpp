@@ -24,14 +24,18 @@ std::string InFile(const JsonSource& source, std::string_view problem) {
     return source.file.empty() ? std::string(problem) : fmt::format("{}: {}", source.file, problem);
 }
 
-/// Watches the parser for what it would let through: nesting without end, and a key written twice.
+[[noreturn]] void FailForDepth(const JsonSource& source) {
+    throw JsonError(InFile(source, "the JSON is nested too deeply"));
+}
+
+/// Watches the parser read one of our own files for what it would let through: nesting without end, and a key written
+/// twice.
 class ParseGuard {
 public:
     explicit ParseGuard(const JsonSource& source) : source(source) {}
 
     bool operator()(int depth, Tree::parse_event_t event, const Tree& parsed) {
-        if (depth > kDeepestNesting) throw JsonError(InFile(source, "the JSON is nested too deeply"));
-        if (!source.authored) return true;
+        if (depth > kDeepestNesting) FailForDepth(source);
         if (event == Tree::parse_event_t::object_start) keys.emplace_back();
         if (event == Tree::parse_event_t::object_end) keys.pop_back();
         if (event == Tree::parse_event_t::key && !keys.back().insert(parsed.get<std::string>()).second) {
@@ -45,6 +49,32 @@ private:
     std::vector<std::set<std::string>> keys;
 };
 
+/// For JSON without comments.
+bool NestsTooDeeply(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        const char character = text[index];
+        if (character == '"') {
+            inString = !inString;
+        } else if (inString) {
+            if (character == '\\') ++index;
+        } else if (character == '[' || character == '{') {
+            if (++depth > kDeepestNesting) return true;
+        } else if (character == ']' || character == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+Tree ParseTree(std::string_view text, const JsonSource& source) {
+    if (source.authored) return Tree::parse(text, ParseGuard(source), true, /*ignore_comments=*/true);
+    // A watched parser goes through a whole list again after each object in it, so a peer's long list would stall it.
+    if (NestsTooDeeply(text)) FailForDepth(source);
+    return Tree::parse(text);
+}
+
 template <class Real>
 std::string NumberText(Real value) {
     if (!std::isfinite(value)) return "null";
@@ -56,7 +86,7 @@ std::string NumberText(Real value) {
 
 JsonDocument::JsonDocument(std::string_view text, JsonSource from) : source(std::move(from)) {
     try {
-        tree = std::make_shared<Tree>(Tree::parse(text, ParseGuard(source), true, source.authored));
+        tree = std::make_shared<Tree>(ParseTree(text, source));
     } catch (const Tree::exception& error) {
         // The parser quotes what it last read, and in a reply that may be a token.
         const std::string_view message = error.what();

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Shared.h"
+#include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/net/HttpText.h"
 
@@ -45,7 +46,8 @@ struct HttpClient::Transfer {
         curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
         // What began under TLS stays under it.
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("https:") ? "https" : "http,https");
+        const bool isSecure = Text::ToLower(request.url).starts_with("https:");
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, isSecure ? "https" : "http,https");
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMostRedirects);
         curl_easy_setopt(easy, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");

@@ -16,6 +16,8 @@ public:
     ~HttpClient();
 
     Task<HttpResponse> Send(HttpRequest request, CancellationToken token);
+    /// Moves the transfers on, and resumes nobody.
+    void Pump();
     /// Resumes the tasks whose replies are in, in the order of their requests.
     void DeliverReplies();
     int PendingCount() const { return static_cast<int>(transfers.size()); }
@@ -26,7 +28,6 @@ public:
 private:
     struct Transfer;
 
-    void Pump();
     void AwaitTransfer(const Transfer& transfer);
 
     void* multi;

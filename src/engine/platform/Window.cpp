@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/assets/Assets.h"
+#include "engine/net/HttpClient.h"
 #include "engine/platform/InstanceLink.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/SdlInput.h"
@@ -22,7 +23,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kFirstWidth = 1280;
 constexpr int kFirstHeight = 720;
-/// How often a minimised window looks for deep links.
+/// How often a minimised window looks for deep links and moves its transfers on.
 constexpr int kPausedPollMilliseconds = 100;
 
 /// Keeps frames to a rate. It aims at deadlines, not at gaps, so that it never fights the display's own rhythm.
@@ -87,6 +88,8 @@ void Window::Run() {
     while (!application.IsQuitRequested()) {
         if (application.IsPaused()) {
             SDL_WaitEventTimeout(nullptr, kPausedPollMilliseconds);
+            // Left alone, a request would stop half sent, and a reply that came in time would count as timed out.
+            if (auto* http = FindShared<HttpClient>()) http->Pump();
             TakeEvents();
             continue;
         }

@@ -23,6 +23,35 @@ Stream Open(const std::string& bytes) {
     return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), &SDL_RWclose};
 }
 
+/// The decoders allocate and clear whatever size a file declares, and one wrong byte can declare more than the machine
+/// has. While this exists, SDL is refused any block too large for a picture that would be accepted.
+class AllocationLimit {
+public:
+    AllocationLimit() { Install(&AllocateIfModest); }
+    AllocationLimit(const AllocationLimit&) = delete;
+    ~AllocationLimit() { Install(UsualAllocator()); }
+
+private:
+    static SDL_malloc_func UsualAllocator() {
+        SDL_malloc_func allocate = nullptr;
+        SDL_GetOriginalMemoryFunctions(&allocate, nullptr, nullptr, nullptr);
+        return allocate;
+    }
+
+    static void* AllocateIfModest(std::size_t bytes) {
+        constexpr std::size_t kLargestBlock = std::size_t{4} * kLongestSide * (kLongestSide + 1);
+        return bytes <= kLargestBlock ? UsualAllocator()(bytes) : nullptr;
+    }
+
+    static void Install(SDL_malloc_func allocate) {
+        SDL_calloc_func allocateZeroed = nullptr;
+        SDL_realloc_func reallocate = nullptr;
+        SDL_free_func release = nullptr;
+        SDL_GetOriginalMemoryFunctions(nullptr, &allocateZeroed, &reallocate, &release);
+        SDL_SetMemoryFunctions(allocate, allocateZeroed, reallocate, release);
+    }
+};
+
 Pixels ToPixels(SDL_Surface& decoded) {
     const Surface rgba(SDL_ConvertSurfaceFormat(&decoded, SDL_PIXELFORMAT_RGBA32, 0), &SDL_FreeSurface);
     if (!rgba) return {};
@@ -102,6 +131,7 @@ void Texture::SharpenFor(Vector2 drawnSize) const {
 void Texture::Decode(Vector2 rasterSize) const {
     ++revision;
     const Stream stream = Open(file);
+    const AllocationLimit limit;
     const Surface decoded(isVector ? IMG_LoadSizedSVG_RW(stream.get(), CeilToInt(rasterSize.x), CeilToInt(rasterSize.y))
                                    : IMG_Load_RW(stream.get(), 0),
                           &SDL_FreeSurface);

@@ -14,7 +14,7 @@ constexpr float kFadeOutSeconds = 0.5f;
 }  // namespace
 
 BGMService::BGMService() : SoundChannel("BGM", Orbisvale::kBgmVolumeKey) {
-    audioSource->SetLoop(true);
+    if (audioSource) audioSource->SetLoop(true);
 }
 
 Task<> BGMService::PlayTrack(EBGM track) {

@@ -6,20 +6,31 @@
 using namespace Engine;
 
 namespace SoundNodes {
+namespace {
 
-Ref<Node> FindOrCreate(const std::string& name) {
-    // At the top only: a screen may well have a row called "Voice".
+/// At the top only: a screen may well have a row called "Voice".
+Ref<Node> FindRoot(const std::string& name) {
     const auto& roots = Scenes::Roots();
     const auto found = std::ranges::find(roots, name, &Node::name);
-    const Ref<Node> node = found != roots.end() ? Ref(found->get()) : Node::Create(name);
+    return found != roots.end() ? found->get() : nullptr;
+}
+
+}  // namespace
+
+Ref<Node> FindOrCreate(const std::string& name) {
+    Ref<Node> node = FindRoot(name);
+    if (!node) node = Node::Create(name);
     node->MakePersistent();
     return node;
 }
 
 Ref<AudioSource> FindOrCreateSource(const std::string& name, float volume) {
-    const Ref<Node> node = FindOrCreate(name);
-    Ref<AudioSource> source = node->GetComponent<AudioSource>();
-    if (!source) source = node->AddComponent<AudioSource>();
+    if (!FindRoot(name)) Node::Create(name)->AddComponent<AudioSource>();
+    Ref<AudioSource> source = FindOrCreate(name)->GetComponent<AudioSource>();
+    if (!source) {
+        Log::Error("The node {} has no audio source", name);
+        return nullptr;
+    }
     source->playWhenEnabled = false;
     source->SetLoop(false);
     source->SetVolume(volume);

@@ -11,7 +11,7 @@ namespace SoundNodes {
 
 /// The node of that name, made if there is none; it is kept across scenes.
 Engine::Ref<Engine::Node> FindOrCreate(const std::string& name);
-/// The same with a source on it, which plays only when asked.
+/// The same with a source on it, which plays only when asked. False, and logged, for a found node without one.
 Engine::Ref<Engine::AudioSource> FindOrCreateSource(const std::string& name, float volume);
 /// Logs that the source is missing, if it is.
 bool Check(const Engine::Ref<Engine::AudioSource>& source);

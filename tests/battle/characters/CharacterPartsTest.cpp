@@ -54,6 +54,15 @@ TEST_F(HeroAnimator, ASkillThatCutsAnotherShortStillEndsIt) {
     EXPECT_THAT(ended, ElementsAre("first", "second"));
 }
 
+TEST_F(HeroAnimator, DeathCutsASkillShortOfItsHit) {
+    control->OnExecuteSkillLogic_Action = [&] { ended.emplace_back("hit"); };
+    control->PlayAnimationSkill(Note("end"));
+    engine.Frames(2);
+    control->PlayAnimationDeath();
+    engine.Advance(1);
+    EXPECT_THAT(ended, IsEmpty());
+}
+
 TEST_F(HeroAnimator, AnyOtherWaitingCallbackIsReplaced) {
     control->PlayAnimationAttack(Note("attack"));
     control->PlayAnimationSkill(Note("skill"));

@@ -66,6 +66,10 @@ TEST_F(Audio, VolumePitchAndPauseChangeTheMix) {
     source->Resume();
     mixer->Render(kRate);
     EXPECT_GT(Listen(*mixer).peak, 0.05f) << "it loops";
+    App().SetPaused(true);
+    EXPECT_LT(Listen(*mixer).peak, 1e-3f) << "a minimised game is silent";
+    App().SetPaused(false);
+    EXPECT_GT(Listen(*mixer).peak, 0.05f);
     source->GetNode()->SetActive(false);
     EXPECT_LT(Listen(*mixer).peak, 1e-3f);
 }

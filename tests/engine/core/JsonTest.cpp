@@ -52,8 +52,14 @@ TEST(Json, BadInputIsAnErrorThatNamesThePlace) {
         {"", "parse error"},
         {"{\"note\":\"\xFF\"}", "UTF-8"},
         {std::string(100'000, '['), "nested too deeply"},
+        {R"(["\\",)" + std::string(100'000, '['), "nested too deeply"},
     };
     for (const auto& [text, error] : cases) EXPECT_THAT(ErrorOf(text), HasSubstr(error));
+}
+
+TEST(Json, BracketsInATextAreNoNesting) {
+    const std::string text = "\"" + std::string(200, '[');
+    EXPECT_EQ(Json::Parse<std::string>(Json::Write(text)), text);
 }
 
 TEST(Json, AParseErrorDoesNotQuoteTheReply) {

@@ -1,13 +1,16 @@
 #include "engine/platform/Window.h"
 
 #include <gmock/gmock.h>
+#include <httplib.h>
 
 #include <csignal>
 #include <cstdio>
 #include <future>
+#include <thread>
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/net/Http.h"
 #include "engine/platform/InstanceLink.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
@@ -82,6 +85,49 @@ TEST(Window, TakesClicksTypingAndANewSizeFromTheDesktop) {
     EXPECT_EQ(done, std::size(steps));
     EXPECT_TRUE(quitDelivered);
     EXPECT_THAT(harness.Errors(), testing::IsEmpty());
+}
+
+TEST(Window, RunsNoFrameWhileMinimisedButFinishesItsTransfers) {
+    const VirtualDisplay display;
+    EngineHarness harness({.lockstepHttp = false});
+    const auto link = InstanceLink::Claim(harness.DataFolder());
+    Window window(harness.App(), *link);
+
+    // The window comes back once the peer has the whole body, which is more than is sent in one go.
+    constexpr std::size_t kBodySize = 512 << 10;
+    httplib::Server peer;
+    peer.Post("/",
+              [](const httplib::Request& in, httplib::Response& out) { out.body = std::to_string(in.body.size()); });
+    std::promise<void> answered;
+    peer.set_logger([&](const httplib::Request&, const httplib::Response&) { answered.set_value(); });
+    const std::string url = "http://127.0.0.1:" + std::to_string(peer.bind_to_any_port("127.0.0.1")) + "/";
+    const std::jthread listening([&] { peer.listen_after_bind(); });
+    while (!peer.is_running()) std::this_thread::yield();
+
+    std::optional<Task<HttpResponse>> upload;
+    std::vector<std::int64_t> framesAtChanges;
+    harness.App().pauseChanged.Add([&](bool paused) {
+        framesAtChanges.push_back(Time::FrameCount());
+        if (paused) upload = Http::Send({"POST", url, std::string(kBodySize, 'x'), {{"Content-Type", "text/plain"}}});
+    });
+    const double deadline = Time::RealNow() + 120;
+    harness.App().AddStep(EPhase::Input, [&] {
+        if ((upload && upload->IsDone()) || Time::RealNow() > deadline) harness.App().Quit();
+    });
+    auto arrivedWhileMinimised = std::async(std::launch::async, [&] {
+        EXPECT_EQ(std::system("xdotool search --name Dawnway windowunmap"), 0);
+        const bool arrived = answered.get_future().wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+        EXPECT_EQ(std::system("xdotool search --name Dawnway windowmap"), 0);
+        return arrived;
+    });
+    window.Run();
+    peer.stop();
+
+    EXPECT_TRUE(arrivedWhileMinimised.get());
+    ASSERT_EQ(framesAtChanges.size(), 2u);
+    EXPECT_EQ(framesAtChanges[0], framesAtChanges[1]);
+    ASSERT_TRUE(upload->IsDone());
+    EXPECT_EQ(upload->Get().body, std::to_string(kBodySize));
 }
 
 }  // namespace

@@ -97,6 +97,12 @@ TEST_F(FlatDrawing, BadImagesFailWithALoggedErrorAndDrawNothing) {
     }
 }
 
+TEST_F(FlatDrawing, AnImageThatDeclaresAHugeSizeIsRefusedBeforeItsMemoryIsTaken) {
+    EXPECT_FALSE(Sprite::FromBytes(R"(<svg width="12000" height="12000"></svg>)"));
+    EXPECT_TRUE(harness.Logged("cannot be decoded"));
+    EXPECT_FALSE(harness.Logged("is too large")) << "which is only known once it has been decoded";
+}
+
 TEST_F(FlatDrawing, ScreenshotsAndDownloadsSurviveTheirFileFormats) {
     Draw([](DrawList& list) { list.AddRect(nullptr, {0, 50}, {100, 100}, kRed); });
     const std::string png = harness.DataFolder() + "/shot.png";

@@ -4,6 +4,7 @@
 #include "framework/audio/BGMService.h"
 #include "framework/audio/SoundService.h"
 #include "framework/audio/VoiceService.h"
+#include "framework/services/GamePrefs.h"
 #include "support/engine/TestSounds.h"
 
 using namespace Engine;
@@ -102,6 +103,14 @@ TEST_F(Sounds, VolumesApplyAtOnceAndAreReadBackAfterARestart) {
     EXPECT_THAT(volumes(), ElementsAre(0.1f, 0.1f, 0.2f, 0.3f));
     Restart();
     EXPECT_THAT(volumes(), ElementsAre(0.1f, 0.1f, 0.2f, 0.3f));
+}
+
+TEST_F(Sounds, AMusicNodeWithoutASourcePlaysAndStoresNothing) {
+    Node::Create("BGM");
+    Await(BGMService::PlayTrack(EBGM::bgm_Home));
+    Service<BGMService>().SetBGMVolume(0.9f);
+    EXPECT_TRUE(Logged("BGM has no audio source"));
+    EXPECT_EQ(GamePrefs::GetFloat(kBgmVolumeKey, -1), -1);
 }
 
 TEST_F(Sounds, EachRoundOfFootstepsPlaysEveryClipOnce) {
