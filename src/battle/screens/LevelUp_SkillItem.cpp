@@ -46,6 +46,7 @@ std::vector<std::string> FigureLines(const SkillModel& skill) {
 void LevelUp_SkillItem::Describe(Fields<LevelUp_SkillItem>& fields) {
     using Self = LevelUp_SkillItem;
     fields.Add("skillIcon", &Self::skillIcon)
+        .Add("utilityEmblem", &Self::utilityEmblem)
         .Add("txtSkillName", &Self::txtSkillName)
         .Add("txtSkillCategory", &Self::txtSkillCategory)
         .Add("txtSkillLevel", &Self::txtSkillLevel)
@@ -72,6 +73,7 @@ Task<> LevelUp_SkillItem::InitializeSkillOption(std::shared_ptr<SkillModel> inpu
     txtSkillName->SetText(skillModel->Name());
     txtSkillLevel->SetText(std::to_string(skillModel->Level()));
     txtSkillDescription->SetText(skillModel->Description());
+    utilityEmblem->SetActive(false);
     skillIcon->GetNode()->SetActive(true);
     skillIcon->Load(kIconFolder + skillModel->SkillCode()).Forget();
     SetUpButton(skillModel->ID(), skillModel->Name(), std::move(OnSelectOptionHander));
@@ -99,6 +101,7 @@ void LevelUp_SkillItem::InitializeUtilityOption(const std::string& optionName, c
     txtSkillDescription->SetText(optionDescription);
     SetUpButton(optionName, optionName, std::move(OnSelectOptionHander));
 
+    utilityEmblem->SetActive(true);
     skillIcon->GetNode()->SetActive(false);
     newText->GetNode()->SetActive(false);
     ShowParentOf(*txtSkillLevel, true);

@@ -65,6 +65,8 @@ private:
     Engine::Task<> ShowStatRows();
 
     Engine::Ref<Tovrin::ImageLazyLoader> skillIcon;
+    /// What a utility card shows in the icon's place.
+    Engine::Ref<Engine::Node> utilityEmblem;
     Engine::Ref<Engine::Label> txtSkillName;
     /// For utility cards, as `skillCategoryText` is for skills. The two may be one label.
     Engine::Ref<Engine::Label> txtSkillCategory;
