@@ -97,6 +97,23 @@ TEST(ActiveSkill, ATalentAndTheUltimateInOneClipBothEnd) {
     EXPECT_FALSE(hero.CurrentWeapon()->IsAttacking());
 }
 
+TEST(ActiveSkill, FrostNovaRollsAgainForThoseWhomItsBlowMissed) {
+    TrainingGround game({.hero = 2});
+    const Dummy& dummy = game.AddDummy(0, 4);
+    for (const int chance : {0, 1}) {
+        game.Rewrite<SkillData>(*game.Row("TAL-06"), [=](SkillData& record) {
+            record.effect = fmt::format(R"({{"elemental_effect_chance": {}}})", chance);
+        });
+        dummy->shieldCount = 1;
+        game.Hero().CheatResetSkill();
+        game.Hero().ActivateSkill(0);
+        game.Advance(0.2f);
+        EXPECT_EQ(dummy->shieldCount, 0);
+        EXPECT_EQ(dummy.Carries(EElement::Ice), chance == 1);
+    }
+    EXPECT_THAT(dummy.hits, IsEmpty());
+}
+
 TEST(AutoCastSkill, ReplacedInFlightItHarmsNobodyAndLeavesNothingBehind) {
     TrainingGround game;
     std::vector<const Dummy*> ring;

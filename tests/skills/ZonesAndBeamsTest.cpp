@@ -51,6 +51,7 @@ TEST_F(ZonesAndBeams, AGroundZoneStrikesOnEntryAndTwiceASecondAndFadesBeforeItGo
     zone->DisableObject();
     game.Advance(0.45f);
     EXPECT_TRUE(zone->IsActiveAndEnabled());
+    zone->DisableObject();  // It must not start the fade over.
     game.Advance(0.1f);
     EXPECT_FALSE(zone->IsActiveAndEnabled());
     EXPECT_EQ(ReportsOf(dummy), 5);
@@ -110,6 +111,20 @@ TEST_F(ZonesAndBeams, AShieldRestsForASecondAfterAHit) {
     EXPECT_EQ(ReportsOf(dummy), 1);
     shield->OnShieldHit();
     EXPECT_FALSE(shield->IsActiveAndEnabled());
+}
+
+TEST_F(ZonesAndBeams, AShieldThatMeetsTwoInOneStepLosesOneHitPoint) {
+    const Vector3 between = game.AddDummy(-0.7f, 8)->Position() + kRight * 0.7f;
+    game.AddDummy(0.7f, 8);
+    const auto shield = Make<ShieldProjectile>("ThornShield", between + kUp);
+    shield->Initialize(
+        hero,
+        [shield](BaseProjectile&, Node* node, Vector3) {
+            if (node->GetComponent<BaseCharacter>()) shield->OnShieldHit();
+        },
+        0, 2, 3);
+    game.Steps(2);
+    EXPECT_EQ(shield->ShieldHP(), 2);
 }
 
 TEST_F(ZonesAndBeams, ThornGuardStopsAnEnemysShot) {

@@ -1,5 +1,6 @@
 #include "battle/screens/CardDialog.h"
 
+#include "battle/screens/GameScreenViewModel.h"
 #include "battle/screens/LevelUp_SkillItem.h"
 #include "engine/input/InputActions.h"
 #include "engine/scene/Registration.h"
@@ -28,7 +29,8 @@ void CardDialog::Describe(Fields<CardDialog>& fields) {
 }
 
 Task<> CardDialog::Show() {
-    // The pause key still worked while this was loading, and may have let the battle go on.
+    // The pause controls still worked while this was loading: they may have opened the menu, or let the battle go on.
+    Battle().GameViewModel()->UpdateUIPause(false);
     if (Time::Scale() != 0) Battle().PauseGame(false);
     Battle().SwitchInputScheme_UI();
     BindInput();

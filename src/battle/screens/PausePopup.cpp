@@ -122,6 +122,7 @@ void PausePopup::OnWeaponButtonClicked() {
         weaponData = BattleController::ConfigManager().WeaponDatas()->GetDataByID(id);
     }
     if (weaponData) ShowDescription(weaponData->Name(), weaponData->Description());
+    skillDescAutoScrollText->StopScroll();
     Highlight(kWeapon);
 }
 

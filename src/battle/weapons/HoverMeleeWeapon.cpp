@@ -37,10 +37,9 @@ void HoverMeleeWeapon::PlayAttackSound() const {
     }
 }
 
-void HoverMeleeWeapon::ExecuteAttackLogic() {
-    const Vector3 center = hitDetectionPosition->Position();
-    PlayPooledEffect(onHitEffect, GetFloorPosition(center), RandomYaw()).Forget();
-    Common::ForEachCharacterIn(physicManager, center, HitRadius(), ownerChar,
+Task<> HoverMeleeWeapon::Cut() {
+    co_await PlayPooledEffect(onHitEffect, GetFloorPosition(hitDetectionPosition->Position()), RandomYaw());
+    Common::ForEachCharacterIn(physicManager, hitDetectionPosition->Position(), HitRadius(), ownerChar,
                                [this](BaseCharacter& victim) { Hit(victim); });
 }
 

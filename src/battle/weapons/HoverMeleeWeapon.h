@@ -10,10 +10,11 @@ public:
     HoverMeleeWeapon() : FlyingWeapon(0.35f, 0.65f) {}
 
     bool Attack() override;
-    void ExecuteAttackLogic() override;
+    void ExecuteAttackLogic() override { Cut().Forget(); }
 
 private:
     void PlayAttackSound() const;
+    Engine::Task<> Cut();
 };
 
 }  // namespace Orbisvale::Weapon

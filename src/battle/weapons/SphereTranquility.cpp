@@ -46,7 +46,7 @@ void SphereTranquility::LeapTo(Ref<BaseCharacter> target, float seconds, float d
     // On the weapon's node, so that the hero's death stops the chain.
     Tween::Progress(GetNode(), seconds, [self, drop](float progress) {
         self->Approach(progress, drop);
-    }).OnComplete([self] { self->ChainAttack(); });
+    }).OnComplete([self] { self->ChainAttack().Forget(); });
 }
 
 void SphereTranquility::Approach(float progress, float drop) {
@@ -57,13 +57,14 @@ void SphereTranquility::Approach(float progress, float drop) {
     weaponAnchor->SetPosition(Lerp(from, goal, progress));
 }
 
-void SphereTranquility::ChainAttack() {
+Task<> SphereTranquility::ChainAttack() {
     ++currentChainHitCount;
-    PlayPooledEffect(onHitEffect, hitDetectionPosition->Position() + kUp).Forget();
+    co_await PlayPooledEffect(onHitEffect, hitDetectionPosition->Position() + kUp);
+    if (ownerChar->IsDeath()) co_return;
     if (currentTarget) Hit(*currentTarget);
 
     if (currentChainHitCount < maxChainHitCount) {
-        if (const auto next = FindNextTarget()) return LeapTo(next, kChainSeconds, kChainDrop);
+        if (const auto next = FindNextTarget()) co_return LeapTo(next, kChainSeconds, kChainDrop);
     }
     OnAttackAnimationFinished_Handler(EAnimationState::Attack);
 }

@@ -17,7 +17,7 @@ private:
     /// Chases `target` to a point beside it and `drop` lower, and strikes there.
     void LeapTo(Engine::Ref<BaseCharacter> target, float seconds, float drop);
     void Approach(float progress, float drop);
-    void ChainAttack();
+    Engine::Task<> ChainAttack();
     /// Anyone near but the one just struck, so two enemies take turns.
     Engine::Ref<BaseCharacter> FindNextTarget();
 

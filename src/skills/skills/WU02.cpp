@@ -39,6 +39,7 @@ void WU02::ThrustAtTarget() {
     };
     Tween::Progress(this, kThrustSeconds, follow).OnComplete([this] {
         destinationPosition = Anchor()->Position();
+        PlayBurstSounds();
         Burst(mainTarget ? mainTarget->Position() : destinationPosition);
     });
 }
@@ -46,13 +47,18 @@ void WU02::ThrustAtTarget() {
 void WU02::ThrustAhead() {
     destinationPosition = PointAhead(range);
     Tween::Move(Anchor(), destinationPosition, kThrustSeconds).OnComplete([self = Ref(this)] {
-        if (self) self->Burst(self->Anchor()->Position());
+        if (!self) return;
+        self->Burst(self->Anchor()->Position());
+        PlayBurstSounds();
     });
 }
 
-void WU02::Burst(Vector3 position) {
+void WU02::PlayBurstSounds() {
     PlaySound("WU-02_03");
     PlaySound("WU-02_02");
+}
+
+void WU02::Burst(Vector3 position) {
     DisplayVFX(position, Quaternion(), Vector3(range));
     DealDamage();
     FinishAnchorTweens();

@@ -14,6 +14,7 @@ public:
 private:
     void ThrustAtTarget();
     void ThrustAhead();
+    static void PlayBurstSounds();
     void Burst(Engine::Vector3 position);
 
     Engine::Ref<BaseCharacter> mainTarget;

@@ -125,6 +125,25 @@ TEST_F(CardDialogs, AnOfferGivesOneRewardAndEndsOnceHoweverItCloses) {
     EXPECT_EQ(CodeInSlot(5), "");
 }
 
+TEST(FirstOffer, PausingOrResumingWhileItsDialogLoadsComesToNothing) {
+    for (const auto press : {&BattleController::PauseGame, &BattleController::UnpauseGame}) {
+        BattleHarness game({.quiet = true});
+        UIDriver ui(game);
+        game.Hero().CheatLevelUp();
+        ASSERT_TRUE(game.RunUntil([] { return Time::Scale() == 0; }));
+        ASSERT_FALSE(UIDriver::Find("LevelUpDialog"));
+        std::invoke(press, game.Battle(), /*updateUINeeded=*/true);
+        ui.Wait("LevelUpDialog");
+        game.Advance(0.2f);
+        EXPECT_EQ(Time::Scale(), 0);
+
+        ui.Tap("Card1");
+        game.Advance(0.2f);
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_FALSE(UIDriver::Find("PausePopup"));
+    }
+}
+
 TEST_F(CardDialogs, StatCardsDifferAndRunOut) {
     HeroData& growth = *Hero().HeroData()->HeroData();
     for (float* add :

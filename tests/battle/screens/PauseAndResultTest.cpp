@@ -150,4 +150,16 @@ TEST_F(Result, BadgesARunThatMatchesTheRecordInBoth) {
     ui.Wait("HomeScreen");
 }
 
+TEST_F(Result, ImpatientKeysOpenOneSession) {
+    Battle().BattleOver("win");
+    ui.Wait("BattleResultDialog");
+    const auto finished = BattleController::Instance();
+    game.DelayNextReply("POST", "battles/sessions", 0.5f);
+    Step(EKey::Left);
+    for (int press = 0; press < 200 && finished; ++press) ui.Key(EKey::Enter);
+    BattleHarness::WaitForBattle(game);
+    const auto opensSession = [](const auto& request) { return request.path.ends_with("battles/sessions"); };
+    EXPECT_EQ(std::ranges::count_if(game.Backend().TakeRequests(), opensSession), 1);
+}
+
 }  // namespace

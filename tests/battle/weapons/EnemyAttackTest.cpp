@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "battle/controller/BattleIndicator.h"
 #include "battle/weapons/BaseWeapon.h"
 #include "content/ConfigManager.h"
 #include "engine/render/ParticleEffect.h"
@@ -103,6 +104,23 @@ TEST_F(EnemyAttacks, AHitInterruptsAWolfButNotABruteWhoseWarningLastsUntilTheBlo
     game.Advance(0.5f);
     EXPECT_THAT(wounds, SizeIs(1));
     EXPECT_FALSE(warning->IsPlaying());
+}
+
+Task<bool> HitAndAttackInOneStep(Ref<EnemyControl> enemy) {
+    co_await Wait::FixedStep();
+    // With every damage number in use, the stun waits a frame for a new one.
+    while (BattleHarness::Battle().GetObjectFromPool<Node>(BattleIndicator::kPool, kZero).IsDone()) continue;
+
+    DamageData poke{.attackDamage = 1, .canBeEvaded = false};
+    enemy->TakeDamage(poke);
+    enemy->CurrentWeapon()->TryToAttack();
+    co_return enemy->CurrentWeapon()->IsAttacking();
+}
+
+TEST_F(EnemyAttacks, AStunThatComesLateEndsTheAttackWhoseClipItCuts) {
+    const auto wolf = Post("E02", {0, 0, 2});
+    ASSERT_TRUE(game.Await(HitAndAttackInOneStep(wolf)));
+    EXPECT_TRUE(game.RunUntil([&] { return wounds.size() >= 2; }, 7));
 }
 
 TEST_F(EnemyAttacks, ASlamFallsFromTwiceThePowerToOnceAtItsEdge) {
