@@ -11,6 +11,7 @@
 #include "battle/mode/Wayfinder.h"
 #include "content/models/EnemyModel.h"
 #include "engine/core/Enum.h"
+#include "support/engine/UIDriver.h"
 #include "support/game/BossFight.h"
 
 using namespace Engine;
@@ -95,6 +96,24 @@ TEST(Altars, EachTakesOneKeyAndTheThirdOpensTheArena) {
     game.EnterArena();
     EXPECT_TRUE(game.Battle().IsFightingMapBoss() && AreWallsUp());
     EXPECT_FALSE(Map::Wayfinder::Destination());
+}
+
+TEST(Altars, TheLineUnderTheClockNamesEachNextStep) {
+    BossFight game(1);
+    const auto says = [&](const char* words) {
+        game.Steps(2);
+        return testing::Value(UIDriver::Texts(), testing::Contains(testing::HasSubstr(words)));
+    };
+    EXPECT_TRUE(says("Slay enemies"));
+    game.Hero().currentAltarKey = 7;
+    EXPECT_TRUE(says("to an altar") && says("7") && !says("Slay enemies"));
+    game.LightAltars();
+    EXPECT_TRUE(says("to the boss"));
+    game.EnterArena();
+    EXPECT_FALSE(says("arrows") || says("Slay enemies"));
+    game.Kill(*game.Enemies().CurrentMapBoss());
+    game.Steps(300);
+    EXPECT_TRUE(says("Survive"));
 }
 
 TEST(Altars, ABossThatFailsToComeDoesNotShutTheHeroIn) {

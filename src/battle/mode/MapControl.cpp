@@ -27,9 +27,13 @@ void MapControl::StartSpawnTerrain() const {
     grid->Scan();
 }
 
+int MapControl::LitAltarCount() const {
+    return static_cast<int>(
+        std::ranges::count_if(altarControls, [](const auto& altar) { return altar->IsActivated(); }));
+}
+
 void MapControl::CheckBossArenaActivate() const {
-    const auto lit = std::ranges::count_if(altarControls, [](const auto& altar) { return altar->IsActivated(); });
-    if (bossArenaControl) bossArenaControl->ActivateBossArena(static_cast<int>(lit));
+    if (bossArenaControl) bossArenaControl->ActivateBossArena(LitAltarCount());
 }
 
 void MapControl::DeactivateBossArena() const {

@@ -23,6 +23,7 @@ public:
 
     /// Scans the stage into the scene's navigation grid.
     void StartSpawnTerrain() const;
+    int LitAltarCount() const;
     /// Tells the arena how many altars are lit.
     void CheckBossArenaActivate() const;
     void DeactivateBossArena() const;

@@ -37,9 +37,9 @@ std::optional<Vector3> Wayfinder::Destination() {
 void Wayfinder::OnLateUpdate() {
     const auto destination = Destination();
     if (!destination) return pointer->SetActive(false);
-    pointer->SetPosition(Flat(BattleController::Instance()->playerControl()->Position()));
-    pointer->LookAt(Flat(*destination));
-    pointer->SetActive(glm::distance(pointer->Position(), Flat(*destination)) > arrivalDistance);
+    const Vector3 way = Flat(*destination - pointer->Position());
+    pointer->SetRotation(LookRotation(way, kUp));
+    pointer->SetActive(glm::length(way) > arrivalDistance);
 }
 
 }  // namespace Orbisvale::Map

@@ -18,7 +18,7 @@ public:
     void OnLateUpdate() override;
 
 private:
-    /// Stands on the hero, with +Z toward the destination.
+    /// Rides on the hero, and is turned so that +Z is toward the destination.
     Engine::Ref<Engine::Node> pointer;
     /// Nearer than this, the destination shows itself.
     float arrivalDistance = 6;

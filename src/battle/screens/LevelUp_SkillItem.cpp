@@ -102,6 +102,7 @@ void LevelUp_SkillItem::InitializeUtilityOption(const std::string& optionName, c
     SetUpButton(optionName, optionName, std::move(OnSelectOptionHander));
 
     utilityEmblem->SetActive(true);
+    for (const auto& face : utilityEmblem->ChildList()) face->SetActive(face->name == optionName);
     skillIcon->GetNode()->SetActive(false);
     newText->GetNode()->SetActive(false);
     ShowParentOf(*txtSkillLevel, true);

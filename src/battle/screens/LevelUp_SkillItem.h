@@ -65,7 +65,7 @@ private:
     Engine::Task<> ShowStatRows();
 
     Engine::Ref<Tovrin::ImageLazyLoader> skillIcon;
-    /// What a utility card shows in the icon's place.
+    /// What a utility card shows in the icon's place: the child that bears the option's name.
     Engine::Ref<Engine::Node> utilityEmblem;
     Engine::Ref<Engine::Label> txtSkillName;
     /// For utility cards, as `skillCategoryText` is for skills. The two may be one label.

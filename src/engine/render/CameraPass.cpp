@@ -155,8 +155,9 @@ void CameraPass::AddCorners(const std::array<DrawVertex, 4>& corners) {
 }
 
 void CameraPass::Sort() {
-    std::ranges::sort(solidMeshes, {},
-                      [](const MeshDraw& draw) { return std::tuple(draw.mesh, draw.firstIndex, draw.sequence); });
+    std::ranges::sort(solidMeshes, {}, [](const MeshDraw& draw) {
+        return std::tuple(draw.surface.turn, draw.mesh, draw.firstIndex, draw.sequence);
+    });
     std::ranges::sort(blendedMeshes, {}, [](const MeshDraw& draw) { return std::pair(-draw.depth, draw.sequence); });
     std::ranges::sort(runs, {}, [](const QuadRun& run) {
         // Runs that hide each other from the same place, the layers of one effect, keep the order they came in.

@@ -11,6 +11,10 @@ namespace Engine {
 
 class Camera;
 
+/// The order among solid meshes. A silhouette is drawn only behind what is there already, so its own model comes after
+/// it.
+enum class ETurn { Scene, Silhouette, AfterSilhouette };
+
 /// All that a draw of a mesh needs to know of its materials. Meshes with equal surfaces are drawn together.
 struct Surface {
     /// A model part's own material, under the one that its renderer lays over it.
@@ -23,6 +27,7 @@ struct Surface {
     bool doubleSided = false;
     bool onTop = false;
     bool mirrored = false;
+    ETurn turn = ETurn::Scene;
     float cutoff = 0;
     float brightness = 1;
     float opacity = 1;

@@ -8,6 +8,8 @@ namespace {
 
 /// How far a pose may reach beyond the model at rest, as a share of its size.
 constexpr float kPoseReach = 0.35f;
+/// A silhouette stands at this share of its model's distance, so that the grass at its feet does not bring it out.
+constexpr float kSilhouetteDistance = 0.975f;
 
 }  // namespace
 
@@ -16,7 +18,7 @@ ENGINE_COMPONENT(ModelRenderer);
 void ModelRenderer::Describe(Fields<ModelRenderer>& fields) {
     fields.Inherit<Renderer>();
     fields.Add("model", &ModelRenderer::model).Add("shape", &ModelRenderer::shape);
-    fields.Add("sockets", &ModelRenderer::sockets);
+    fields.Add("sockets", &ModelRenderer::sockets).Add("silhouette", &ModelRenderer::silhouette);
 }
 
 void ModelRenderer::SetModel(std::shared_ptr<Model> value) {
@@ -50,10 +52,23 @@ void ModelRenderer::Submit(CameraPass& pass) {
 
     if (!model->bones.empty() && sockets.empty()) Pose();
     const Material& over = CurrentMaterial();
+    const auto joints = model->bones.empty() ? std::span<Matrix4>() : skeleton.joints;
+    const bool hasSilhouette = silhouette.a > 0;
+    if (hasSilhouette) SubmitSilhouette(pass, joints);
     for (const Model::Part& part : model->parts) {
-        pass.AddMesh(*part.mesh, Surface::Of(part.material, over), worldMatrix, color * over.color,
-                     model->bones.empty() ? std::span<Matrix4>() : skeleton.joints);
+        Surface surface = Surface::Of(part.material, over);
+        if (hasSilhouette) surface.turn = ETurn::AfterSilhouette;
+        pass.AddMesh(*part.mesh, surface, worldMatrix, color * over.color, joints);
     }
+}
+
+void ModelRenderer::SubmitSilhouette(CameraPass& pass, std::span<const Matrix4> joints) const {
+    // Shrunk toward the eye, it covers the same pixels.
+    Matrix4 nearer(kSilhouetteDistance);
+    nearer[3] = Vector4(pass.eye * (1 - kSilhouetteDistance), 1);
+    const Surface surface{.turn = ETurn::Silhouette, .emission = Vector3(silhouette.r, silhouette.g, silhouette.b)};
+    for (const Model::Part& part : model->parts)
+        pass.AddMesh(*part.mesh, surface, nearer * worldMatrix, kBlack, joints);
 }
 
 void ModelRenderer::Place() {

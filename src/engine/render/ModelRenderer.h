@@ -44,11 +44,14 @@ private:
 
     void Place();
     void Pose();
+    void SubmitSilhouette(CameraPass& pass, std::span<const Matrix4> joints) const;
 
     std::shared_ptr<Model> model;
     EShape shape = EShape::None;
     /// By bone name: children of this node that ride on the bone whenever the model is drawn.
     OrderedMap<std::string, Ref<Node>> sockets;
+    /// Unless clear, the model shows in this colour through whatever solid hides it.
+    Color silhouette = kClear;
 
     Ref<PoseSource> poseSource;
     Skeleton skeleton;

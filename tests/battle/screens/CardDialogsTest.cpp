@@ -59,9 +59,10 @@ TEST_F(CardDialogs, CardsShowTheirSkillsBadgesAndFigures) {
     EXPECT_TRUE(UIDriver::Find("Card3/TopLevel"));
     EXPECT_FALSE(UIDriver::Find("Card2/TopLevel"));
     EXPECT_THAT(TextsOf("Card4"),
-                ElementsAre("EXTRA", "Heal", fmt::format("Heal {} health points.", std::floor(Hero().MaxHP() * 0.3f))));
-    EXPECT_THAT(TextsOf("Card5"),
-                ElementsAre("EXTRA", StartsWith("Stats:"), MatchesRegex("Increase .* by [0-9.]+ points.")));
+                ElementsAre("EXTRA", "Restore health", "Heal",
+                            fmt::format("Heal {} health points.", std::floor(Hero().MaxHP() * 0.3f))));
+    EXPECT_THAT(TextsOf("Card5"), ElementsAre("EXTRA", MatchesRegex("[A-Z][a-z ]+"), StartsWith("Stats:"),
+                                              MatchesRegex("Increase .* by [0-9.]+ points.")));
     EXPECT_THAT(TextsOf("Header"), IsSupersetOf({std::string("LV: 2"), fmt::format("{0}/{0} (+0)", Hero().MaxHP())}));
 }
 

@@ -46,6 +46,17 @@ TEST(SceneDrawing, DecalsLieOnTheGroundUnderWhatStandsThereAndBlendedThingsComeL
     EXPECT_THAT(set.At(15, 0), IsColor("#000040"));
 }
 
+TEST(SceneDrawing, ASilhouetteShowsOnlyWhereSomethingElseHidesItsModel) {
+    Overhead set(R"(
+        "Hero": {"scale": [8, 1, 4], "ModelRenderer": {"shape": "Cube", "material": "Red", "silhouette": "#00FFFF"}},
+        "Roof": {"position": [3, 5, 0], "scale": 5, "ModelRenderer": {"shape": "Plane", "material": {"lit": false}}},
+        "Mark": {"position": [-8, 0, 0], "GroundDecal": {"size": 2, "color": "#00FF00"}})");
+    EXPECT_THAT(set.At(-2, 0), IsColor("#FF0000"));
+    EXPECT_THAT(set.At(3, 0), IsColor("#00FFFF"));
+    EXPECT_THAT(set.At(7, 0), IsColor("#FFFFFF"));
+    EXPECT_THAT(set.At(-8, 0), IsColor("#00FF00"));
+}
+
 TEST(SceneDrawing, LightFallsOnFacesThatTurnToItAndFogGrowsWithDepth) {
     Overhead set(R"(
         "Light": {"Lighting": {"keyAngles": [90, 0], "keyColor": "#FF0000", "keyIntensity": 1, "skyColor": "#00FF00",

@@ -103,6 +103,7 @@ void FrameDrawer::DrawMeshes(std::span<const MeshDraw> draws) {
         UseVertices(draw, first);
         DrawTriangles(draw.firstIndex, draw.indexCount, end - first);
     }
+    glDepthFunc(GL_LEQUAL);
 }
 
 void FrameDrawer::UseSurface(const Surface& surface) {
@@ -125,7 +126,9 @@ void FrameDrawer::UseSurface(const Surface& surface) {
     Switch(GL_POLYGON_OFFSET_FILL, blended);
     Switch(GL_CULL_FACE, !surface.doubleSided);
     Switch(GL_DEPTH_TEST, !surface.onTop);
-    glDepthMask(!blended);
+    const bool isSilhouette = surface.turn == ETurn::Silhouette;
+    glDepthFunc(isSilhouette ? GL_GREATER : GL_LEQUAL);
+    glDepthMask(!blended && !isSilhouette);
     glFrontFace(surface.mirrored ? GL_CCW : GL_CW);
 }
 
