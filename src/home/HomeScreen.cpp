@@ -49,6 +49,7 @@ void HomeScreen::OnScreenDestroyed() {
 
 Task<> HomeScreen::Initialize(std::shared_ptr<IViewModelBase> vm) {
     BindButtons();
+    uiService = co_await UIService::Get();
     co_await Config().InitializeAsync();
     co_await GameData().InitializeAsync();
     OnUsernameUpdated();

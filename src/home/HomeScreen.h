@@ -4,6 +4,7 @@
 #include "backend/records/RecordPtr.h"
 #include "framework/ui/UIScreenBase.h"
 
+class UIService;
 struct NewsData;
 namespace Engine {
 class Label;
@@ -57,6 +58,7 @@ private:
     Engine::Ref<Engine::Label> newsCountText;
     Engine::Ref<Tovrin::BannerScroller> bannerScroller;
 
+    Engine::Ref<UIService> uiService;
     /// Goes below zero when an item is opened twice; the label does not.
     int newsUnreadCount = 0;
 };

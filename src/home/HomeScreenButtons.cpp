@@ -32,7 +32,8 @@ void HomeScreen::OnTutorialButtonClicked() {
 }
 
 Task<> HomeScreen::OnHeroButtonClicked() {
-    co_await UIService::ShowScreen<HeroRosterScreen>();
+    const auto screens = uiService->ScreenManager;
+    co_await screens->CreateAndShow<HeroRosterScreen>();
 }
 
 Task<> HomeScreen::OnShopButtonClicked() {

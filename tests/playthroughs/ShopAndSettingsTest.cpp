@@ -65,8 +65,6 @@ TEST_F(FromHome, AGuestLinksBuysAHeroAndTakesHimIntoBattle) {
 }
 
 TEST_F(FromHome, TheCurrencyBarLeadsThroughTheGateToTheTopUps) {
-    // The bar works on any screen that embeds it.
-    GameHarness::Spawn("Common/ResourceBar", UIDriver::Find("HomeScreen"));
     Taps({"AddCore", "Yes"});
     EnterEmailAndCode(game, kEmail);
     EXPECT_TRUE(UIDriver::CanTap("2,000 Core"));

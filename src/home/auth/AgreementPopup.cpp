@@ -38,7 +38,6 @@ AgreementPopup& AgreementPopup::SetAcceptButtonText(const std::string& buttonTex
 
 AgreementPopup& AgreementPopup::SetContent(const std::string& content) {
     contentText->SetText(content);
-    contentText->GetNode()->SetActive(!content.empty());
     return *this;
 }
 

@@ -25,8 +25,8 @@ namespace {
 
 constexpr int kCodeLength = 6;
 
-/// Something, one "@", something, a dot and something, with no white space. By hand, since a long paste would overflow
-/// the stack of `std::regex`.
+/// Something, one "@", something, a dot and something, with no white space. By hand, since `std::regex` knows only the
+/// white space of ASCII.
 bool LooksLikeEmail(const std::string& text) {
     const std::vector<std::string> sides = Text::Split(text, '@');
     if (sides.size() != 2 || sides[0].empty() || std::ranges::any_of(Text::Decode(text), Text::IsSpace)) return false;

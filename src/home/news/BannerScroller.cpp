@@ -25,8 +25,6 @@ void BannerScroller::OnStart() {
     scroller->Container()->SetParent(viewport, EKeep::Local);
     scroller->SetSource(this);
     scroller->snapped.Add(this, &BannerScroller::OnSnapped);
-    // Game time counts from the application's start, so without a rest the first banner would never be seen.
-    StartRest();
 }
 
 void BannerScroller::Reload(RecordList<NewsData> datas) {

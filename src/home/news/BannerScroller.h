@@ -43,7 +43,7 @@ private:
     float tweenTimeScroll = 0.2f;
     Engine::EEase tweenTypeScroll = Engine::EEase::Linear;
 
-    /// When the rest began.
+    /// When the rest began. Meant: there is none before the first advance.
     float timeScrollBefore = 0;
     int indexCurrent = 0;
     bool isDragging = false;

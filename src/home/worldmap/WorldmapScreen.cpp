@@ -152,7 +152,7 @@ void WorldmapScreen::OnClickMapButton(const RecordPtr<MapItem>& item, const Ref<
     currentMapItem = item;
     currentMapIndex = static_cast<int>(std::ranges::find(worldmapItems, itemUI) - worldmapItems.begin());
     selectedMapIndex = currentMapIndex;
-    LoadMapDetail();
+    LoadMapDetailAsync();
 }
 
 void WorldmapScreen::OnNavigate(const ActionEvent& context) {
@@ -169,7 +169,7 @@ void WorldmapScreen::SelectMapByGamepad() {
     worldmapItems[selectedMapIndex]->OnClickMapItem();
 }
 
-void WorldmapScreen::LoadMapDetail() {
+void WorldmapScreen::LoadMapDetailAsync() {
     CancelLeaderboardRequest();
     const int mapId = currentMapItem->id;
     const auto progress = mapProgress->GetProgressByMapId(mapId);

@@ -50,7 +50,7 @@ private:
     void OnClickMapButton(const RecordPtr<MapItem>& item, const Engine::Ref<WorldmapItemUI>& itemUI);
     void OnNavigate(const Engine::ActionEvent& context);
     void SelectMapByGamepad();
-    void LoadMapDetail();
+    void LoadMapDetailAsync();
     void OnToggleGameMode(bool isEndless);
     void SetGameMode(bool isEndless);
     void ShowGameMode(bool isEndless);

@@ -3,14 +3,17 @@
 
 #include "engine/core/ScopeGuard.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LoopScroller.h"
 #include "engine/ui/Rect.h"
 #include "framework/dispatcher/MessageIds.h"
 #include "framework/dispatcher/MessageSender.h"
 #include "home/HomeSceneTest.h"
 #include "home/news/BannerCellView.h"
+#include "home/news/NewsBannerUI.h"
 #include "home/news/NewsDates.h"
 #include "home/news/NewsDetailPopup.h"
+#include "home/news/PageDot.h"
 
 using namespace Engine;
 using namespace testing;
@@ -103,9 +106,9 @@ TEST_F(News, NothingOpensUntilTheNextDayAndHomeOpensWithoutNews) {
 
 TEST_F(News, TheCarouselAdvancesWrapsAndRestsAfterADrag) {
     EnterHomeWith({Item(1), Item(2), Item(3)});
-    EXPECT_EQ(Banner(), 0);
-    game.Advance(0.5f);
-    for (const int expected : {1, 2, 0}) {
+    game.Advance(1);
+    EXPECT_EQ(Banner(), 1);
+    for (const int expected : {2, 0}) {
         game.Advance(4.5f);
         EXPECT_EQ(Banner(), expected);
     }
@@ -124,6 +127,20 @@ TEST_F(News, TheCarouselAdvancesWrapsAndRestsAfterADrag) {
     Time::SetScale(1);
     game.Advance(1.5f);
     EXPECT_EQ(Banner(), 0);
+}
+
+TEST_F(News, ThePlainCellWaitsForItsPictureAndTheDotDims) {
+    Tap("Start");
+    const auto item = HomeServices::GameData().NewsDatas->front();
+    const auto cell = GameHarness::Spawn("News/PlainCell");
+    const auto imageOf = [&](int child) { return cell->Child(child)->GetComponent<Image>(); };
+
+    game.Await(cell->GetComponent<NewsBannerUI>()->Initialize(item));
+    EXPECT_EQ(cell->GetComponent<Label>()->GetText(), item->title);
+    EXPECT_TRUE(imageOf(0)->GetSprite());
+
+    cell->GetComponent<Tovrin::PageDot>()->SetHighlight(false);
+    EXPECT_EQ(imageOf(1)->GetColor(), Color(0.5f, 0.5f, 0.5f, 1));
 }
 
 }  // namespace

@@ -59,8 +59,12 @@ TEST(SkillSlots, TheChosenSlotTakesTheSkillOnlyWhenConfirmed) {
     };
     const auto heldInSixth = [&] { return game.Hero().SkillSlots()[5].skill->SkillDataCMS()->Name(); };
 
+    // No hero of the game has a locked slot.
+    const_cast<bool&>(game.Hero().SkillSlots()[6].isUnlocked) = false;
+
     offer("CBT-02.1");
     EXPECT_EQ(MenuHarness::TextOf("Incoming/Name"), "Firebolt");
+    ui.TapAt(Engine::Rect::Of(UIDriver::Find("CombatSlots/Slot7"))->ScreenArea().Center());
     EXPECT_FALSE(UIDriver::Find("Confirm"));
     ui.Tap("CombatSlots/Slot6");
     EXPECT_EQ(MenuHarness::TextOf("Outgoing/Name"), "");

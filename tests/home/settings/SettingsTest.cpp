@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "analytics/driver/Analytics.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/TextField.h"
@@ -36,6 +37,18 @@ TEST(Settings, TheStatisticsRowStandsBesideThePagesAndDimsWhenOff) {
     EXPECT_FLOAT_EQ(UIDriver::Find("Share gameplay statistics: Off")->GetComponent<Label>()->Alpha(), 0.55f);
     game.Tap("AnalyticsOptOutRow");
     EXPECT_TRUE(Analytics::Enabled());
+}
+
+TEST(Settings, WorksWithoutTheStatisticsRowWhenThePagesStandApart) {
+    MenuHarness game({});
+    const auto node = GameHarness::Spawn("Popups/SettingsPopup", Scenes::Find("MainUI/PopupRoot"));
+    UIDriver::Find("Terms")->SetParent(UIDriver::Find("Volumes"), EKeep::Local);
+    game.Await(node->GetComponent<SettingsPopup>()->Initialize(nullptr));
+
+    EXPECT_FALSE(UIDriver::Find("AnalyticsOptOutRow"));
+    game.Tap("Close");
+    EXPECT_FALSE(node);
+    EXPECT_THAT(game.Errors(), IsEmpty());
 }
 
 TEST(Settings, TheAccountRowSuitsThePlayerAndGoesInABattle) {

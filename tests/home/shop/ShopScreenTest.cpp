@@ -3,7 +3,9 @@
 
 #include "backend/account/AccountGate.h"
 #include "backend/account/ReloadPlayer.h"
+#include "engine/ui/Label.h"
 #include "framework/ui/Loading.h"
+#include "home/HomeScreen.h"
 #include "home/HomeServices.h"
 #include "home/shop/ShopScreen.h"
 #include "support/game/MenuHarness.h"
@@ -105,6 +107,21 @@ TEST(Shop, ABadProfileReplyKeepsTheProfileAndLiftsTheOverlay) {
         EXPECT_FALSE(Tovrin::Loading::IsVisible()) << body;
         EXPECT_EQ(HomeServices::GameData().CoreBalance(), 70) << body;
     }
+}
+
+TEST(CurrencyBar, StandsAtHomeAndCatchesUpWhenItIsShownAgain) {
+    MenuHarness game({.isGuest = true, .core = 1250});
+    game.ScriptData("GET", "news", "[]");
+    game.OpenScreen<Orbisvale::UI::Screen::HomeScreen>();
+    const auto amount = UIDriver::Find("Balance/Amount")->GetComponent<Engine::Label>();
+    const auto bar = UIDriver::Find("Balance");
+
+    bar->SetActive(false);
+    game.ScriptData("GET", "auth/me", R"({"currency":{"amount":7}})");
+    game.Await(ShopScreen::UpdateUserCurrencyAsync());
+    EXPECT_EQ(amount->GetText(), "1,250");
+    bar->SetActive(true);
+    EXPECT_EQ(amount->GetText(), "7");
 }
 
 TEST(AccountGate, AnAccountAndNobodyPassUnasked) {

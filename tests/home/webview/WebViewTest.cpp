@@ -66,6 +66,23 @@ TEST_F(WebView, CallsBackForTheLatestPageOnlyAndReportsAnError) {
     EXPECT_TRUE(game.Logged("[WebView] HTTP Error: "));
 }
 
+TEST_F(WebView, ARectangleIsMeasuredOnceAndAMissingCameraIsOnlyLogged) {
+    const auto camera = Scenes::Find("MainUI/UICamera");
+    camera->name = "Elsewhere";
+    service.ShowHtmlContent("<p>Unplaced</p>", area);
+    walk.Settle();
+    EXPECT_TRUE(game.Logged("UI Camera not found"));
+    EXPECT_FALSE(Sees("WebView Error"));
+
+    camera->name = "UICamera";
+    const auto whole = Rect::Of(Node::Create("Whole", Scenes::Find("MainUI/PopupRoot")));
+    for (const char* page : {"First", "Second"}) service.ShowHtmlContent(page, whole);
+    const auto setsMargins = [](const LogLine& line) {
+        return line.text.ends_with("Left=0, Top=0, Right=0, Bottom=0");
+    };
+    EXPECT_EQ(std::ranges::count_if(game.log, setsMargins), 1);
+}
+
 TEST_F(WebView, TheTutorialOpensWithItsPageOrEmptyOrNotAtAll) {
     Fail("GET", "pages/*");
     game.Await(TutorialDialog::ShowTutorial());
