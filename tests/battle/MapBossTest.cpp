@@ -53,13 +53,16 @@ public:
     }
 
     void ExpectKillingItEndsTheFight() {
+        EXPECT_THAT(Enemies().GetCharactersByRange(boss->Position(), 0), testing::Contains(boss));
         boss->damageReceivedModify = 1;
         Kill(*boss);
         EXPECT_EQ(EnumName(boss->CurrentState()), "Die");
+        EXPECT_FALSE(boss->template GetComponent<Collider>()->IsEnabled()) << "Walking into a corpse must not hurt";
         Advance(4.5f);
         EXPECT_EQ(EnumName(boss->CurrentState()), "Die");
         EXPECT_FALSE(boss->GetNode()->IsActiveSelf() || Battle().IsFightingMapBoss() || Battle().IsGameOver);
         EXPECT_TRUE(Battle().GameModeController()->HasKillMapBoss());
+        EXPECT_THAT(Enemies().GetCharactersByRange(ArenaCenter(), 100), testing::Not(testing::Contains(boss)));
         EXPECT_THAT(Errors(), IsEmpty());
     }
 

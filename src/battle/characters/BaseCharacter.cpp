@@ -138,6 +138,12 @@ bool BaseCharacter::IsAnyWeaponAttacking() const {
     return std::ranges::any_of(weaponLists, [](const auto& weapon) { return weapon->IsAttacking(); });
 }
 
+void BaseCharacter::EndAttacks() {
+    for (const auto& weapon : weaponLists) {
+        if (weapon->IsAttacking()) weapon->EndAttack();
+    }
+}
+
 void BaseCharacter::UpdateHPBar() {
     if (characterCanvas) characterCanvas->UpdateHPBar(MaxHP() > 0 ? HP() / MaxHP() : 0);
 }

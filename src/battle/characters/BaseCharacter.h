@@ -227,6 +227,7 @@ protected:
     /// A unit vector along the ground; zero when standing on the hero.
     Engine::Vector3 FlatDirectionToPlayer() const;
     static Engine::Vector3 PlayerPosition();
+    void EndAttacks();
     /// Everything but the attack type. The battle's difficulty multiplies the hit points and the power.
     void LoadEnemyStats(const Data::CMS::EnemyModel& row);
     void LoadEnemyPower(const Data::CMS::EnemyModel& row, float factor);

@@ -7,7 +7,6 @@
 #include "battle/controller/BattleController.h"
 #include "battle/controller/BattleIndicator.h"
 #include "battle/screens/GameScreenViewModel.h"
-#include "battle/weapons/BaseWeapon.h"
 #include "content/ConfigManager.h"
 #include "engine/physics/CharacterController.h"
 
@@ -107,9 +106,7 @@ Engine::Task<> BaseCharacter::ShowDamageAndStun(float damage, DamageData damageD
         DisableCharacter(kStunSeconds);
         animatorController->PlayAnimationDamaged();
         // That cuts the clip of an attack begun during the wait, which would then never end.
-        for (const auto& weapon : weaponLists) {
-            if (weapon->IsAttacking()) weapon->EndAttack();
-        }
+        EndAttacks();
     }
     UpdateDebugText();
 }

@@ -12,7 +12,7 @@ namespace Orbisvale {
 namespace {
 
 /// About as long as a death clip takes to make the body vanish.
-constexpr float kShadowFadeSeconds = 1.4f;
+constexpr float kVanishSeconds = 1.4f;
 
 }  // namespace
 
@@ -39,14 +39,17 @@ void BaseCharacter::LoadEnemyPower(const Data::CMS::EnemyModel& row, float facto
 void BaseCharacter::ShowSignsOfLife(bool isAlive) {
     if (characterCanvas) characterCanvas->GetNode()->SetActive(isAlive);
     if (characterEffects && !isAlive) {
-        characterEffects->PlayBurnEffect(false);
-        characterEffects->PlayIceEffect(false);
+        // Not at once, since the killing blow has yet to leave its element.
+        CallLater(kVanishSeconds, [this] {
+            characterEffects->PlayBurnEffect(false);
+            characterEffects->PlayIceEffect(false);
+        });
     }
     if (const auto shadow = GetComponent<Engine::BlobShadow>()) {
         Engine::Tween::KillAll(shadow);
         shadow->SetColor(Engine::kWhite);
         if (!isAlive)
-            Engine::Tween::Tint(shadow, Engine::kWhite.WithAlpha(0), kShadowFadeSeconds).Ease(Engine::EEase::InCubic);
+            Engine::Tween::Tint(shadow, Engine::kWhite.WithAlpha(0), kVanishSeconds).Ease(Engine::EEase::InCubic);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "battle/weapons/BaseWeapon.h"
 #include "engine/physics/CharacterController.h"
 #include "skills/hits/PhysicManager.h"
+#include "skills/hits/Tags.h"
 
 namespace Orbisvale {
 namespace {
@@ -111,7 +112,7 @@ bool BaseCharacter::HasLineOfSightToPlayer(std::span<const Engine::Ref<Engine::N
     return std::ranges::none_of(physicManager->RaycastResults(), [&](const Engine::CastHit& hit) {
         if (!hit.collider) return false;
         const auto& node = hit.collider->GetNode();
-        if (node->tag == "Player" || std::ranges::find(ignoreObjs, node) != ignoreObjs.end()) return false;
+        if (node->tag == Tags::kPlayer || std::ranges::find(ignoreObjs, node) != ignoreObjs.end()) return false;
         return flatDistanceTo(node->Position()) < distanceToHero;
     });
 }

@@ -35,6 +35,11 @@ void FireBehemothControl::Describe(Fields<FireBehemothControl>& fields) {
     fields.Add("timeChargeCanChangeDirection", &Self::timeChargeCanChangeDirection);
     fields.Add("minDistanceToCharge", &Self::minDistanceToCharge);
     fields.Add("chargeDetector", &Self::chargeDetector).Add("seeker", &Self::seeker);
+    fields.Add("dealEternalDamageInterval", &Self::dealEternalDamageInterval);
+    fields.Add("dealEternalDebuffInterval", &Self::dealEternalDebuffInterval);
+    fields.Add("chargeDistance", &Self::chargeDistance).Add("chargeCooldown", &Self::chargeCooldown);
+    fields.Add("spawnFireCrackInterval", &Self::spawnFireCrackInterval);
+    fields.Add("fireCrackLifeTime", &Self::fireCrackLifeTime);
 }
 
 Task<> FireBehemothControl::Initialize(ContentRow row) {

@@ -1,6 +1,7 @@
 // The fire boss's three ways to hurt: its charge, its ring, and the cracks that it leaves.
 
 #include "battle/characters/FireBehemothControl.h"
+#include "battle/characters/Hits.h"
 #include "battle/characters/PlayerControl.h"
 #include "battle/controller/BattleController.h"
 #include "battle/mode/NavigationUtils.h"
@@ -82,7 +83,7 @@ void FireBehemothControl::HitPlayerAndEndCharge() {
 
 void FireBehemothControl::DealChargeDamage(BaseCharacter& hitChar) {
     objChargeHitVFX->SetActive(true);
-    Strike(hitChar, MakeHit(Strength() * kChargeDamage, EDamageType::Physic));
+    StrikeWithElement(hitChar, HitBy(*this, Strength() * kChargeDamage, EDamageType::Physic));
 }
 
 void FireBehemothControl::EndCharge() {
@@ -92,10 +93,10 @@ void FireBehemothControl::EndCharge() {
 }
 
 void FireBehemothControl::UpdateFireRingOverlap() {
-    const auto player = PlayerWithin(Position(), fireRingRadius);
+    const auto player = FindHeroWithin(*physicManager, Position(), fireRingRadius);
     if (!player || player->IsDeath()) return;
     if (TakeTurn(lastDealEternalDamageTime, dealEternalDamageInterval)) {
-        DamageData hit = MakeHit(Intelligence() * kRingDamage, EDamageType::Magic);
+        DamageData hit = HitBy(*this, Intelligence() * kRingDamage, EDamageType::Magic);
         hit.attackElement = EElement::Fire;
         player->TakeDamage(hit);
     }
@@ -124,10 +125,10 @@ void FireBehemothControl::OnFireCrackDealDamage(Projectile::BaseProjectile& /*pr
                                                 Vector3 /*hitPoint*/) {
     const auto victim = Common::CharacterOn(hitObj, /*except=*/this);
     if (!victim || victim->IsDeath()) return;
-    Strike(*victim, {.attacker = this,
-                     .attackDamage = GetAttackPower(EDamageType::Magic) * kCrackDamage,
-                     .attackElement = EElement::Fire,
-                     .damageType = EDamageType::Magic});
+    StrikeWithElement(*victim, {.attacker = this,
+                                .attackDamage = GetAttackPower(EDamageType::Magic) * kCrackDamage,
+                                .attackElement = EElement::Fire,
+                                .damageType = EDamageType::Magic});
 }
 
 }  // namespace Orbisvale::Character

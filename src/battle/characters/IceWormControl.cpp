@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/characters/AnimatorControl.h"
+#include "battle/characters/Hits.h"
 #include "battle/characters/PlayerControl.h"
 #include "battle/controller/BattleController.h"
 #include "content/models/EnemyModel.h"
@@ -115,8 +116,8 @@ void IceWormControl::Surface(bool leadsToSkill, void (IceWormControl::*onRisen)(
 }
 
 void IceWormControl::Burst() {
-    if (const auto player = PlayerWithin(Position(), kBlastRadius)) {
-        Strike(*player, MakeHit(Intelligence() * kBurstDamage, EDamageType::Physic));
+    if (const auto player = FindHeroWithin(*physicManager, Position(), kBlastRadius)) {
+        StrikeWithElement(*player, HitBy(*this, Intelligence() * kBurstDamage, EDamageType::Physic));
     }
     if (canPerformSkill) return UpdateState(EState::Skill);
     CallLater(kPauseAfterBurst, [this] { UpdateState(EState::Burrow); });
@@ -201,12 +202,12 @@ Task<> IceWormControl::OnSkillUpdate() {
 
 void IceWormControl::OnGlacierHit(Projectile::BaseProjectile& /*projectile*/, Node* /*hitObject*/,
                                   Vector3 hitPosition) {
-    const auto player = PlayerWithin(hitPosition, kBlastRadius);
-    DamageData hit = MakeHit(Intelligence(), EDamageType::Magic);
+    const auto player = FindHeroWithin(*physicManager, hitPosition, kBlastRadius);
+    DamageData hit = HitBy(*this, Intelligence(), EDamageType::Magic);
     if (!player || !player->TakeDamage(hit)) return;
     const float chance = kFreezeChance - kFreezeChance * player->ElementReductionRate(characterElement);
-    if (static_cast<float>(Random::Range(0, 100)) <= chance * 100)
-        player->TakeElementEffectWithoutResist(characterElement);
+    const bool freezes = static_cast<float>(Random::Range(0, 100)) <= chance * 100;
+    if (freezes) player->TakeElementEffectWithoutResist(characterElement);
 }
 
 }  // namespace Orbisvale::Character

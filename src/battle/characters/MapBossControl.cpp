@@ -1,12 +1,10 @@
 #include "battle/characters/MapBossControl.h"
 
-#include "battle/characters/PlayerControl.h"
-#include "battle/controller/BattleController.h"
 #include "content/models/EnemyModel.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Registration.h"
 #include "framework/audio/VoiceService.h"
 #include "framework/services/ServiceLocator.h"
-#include "skills/hits/PhysicManager.h"
 
 namespace Orbisvale::Character {
 
@@ -43,6 +41,7 @@ bool MapBossControl::TakeDamage(DamageData& damageData) {
 void MapBossControl::Death() {
     if (enemyModel) Tovrin::ServiceLocator::GetPlainService<VoiceService>().PlayCharacterDieVoice(enemyModel->Code());
     BaseCharacter::Death();
+    bossCollider->SetEnabled(false);
     SetPlayerAutoTargetToSelf(false);
     ShowSignsOfLife(false);
     DisableAfterDeath();
@@ -64,27 +63,6 @@ void MapBossControl::MoveTowardPlayer(float speedModify) {
 
 void MapBossControl::Step(Vector3 direction, float speedModify) {
     GetNode()->SetPosition(Position() + direction * MoveSpeed() * Time::kFixedDelta * speedModify);
-}
-
-Ref<BaseCharacter> MapBossControl::PlayerWithin(Vector3 center, float radius) {
-    physicManager->OverlapSphere(center, radius);
-    for (const Ref<Collider>& found : physicManager->ColliderResults()) {
-        if (const auto player = found->GetComponent<PlayerControl>()) return player;
-    }
-    return nullptr;
-}
-
-DamageData MapBossControl::MakeHit(float damage, EDamageType damageType) {
-    return {.attacker = this,
-            .attackDamage = damage,
-            .attackElement = characterElement,
-            .damageType = damageType,
-            .damageCritChance = CritRate(),
-            .damageCritFactor = CritDamage()};
-}
-
-void MapBossControl::Strike(BaseCharacter& victim, DamageData hit) {
-    if (victim.TakeDamage(hit)) victim.TakeElementEffect(hit.attackElement);
 }
 
 }  // namespace Orbisvale::Character

@@ -2,8 +2,6 @@
 /// moves it and does all its fighting, from `UpdateMovement`.
 #pragma once
 
-#include <string_view>
-
 #include "battle/characters/BaseCharacter.h"
 
 namespace Engine {
@@ -40,12 +38,6 @@ protected:
 
     void Step(Engine::Vector3 direction, float speedModify);
     void TurnTo(Engine::Vector3 point);
-    /// The hero, if its body reaches into that sphere.
-    Engine::Ref<BaseCharacter> PlayerWithin(Engine::Vector3 center, float radius);
-    /// With the boss's element and critical hits, and no push.
-    DamageData MakeHit(float damage, EDamageType damageType);
-    /// A hit that lands also rolls for its element's effect.
-    static void Strike(BaseCharacter& victim, DamageData hit);
 
     Engine::Ref<Engine::Node> objModelAnchor;
     Engine::Ref<Engine::Collider> bossCollider;

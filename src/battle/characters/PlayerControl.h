@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "battle/characters/BaseCharacter.h"
+#include "battle/characters/EasedTurn.h"
 #include "engine/physics/ContactListener.h"
 #include "skills/skills/SkillSlot.h"
 
@@ -61,7 +62,7 @@ public:
     void SetMoveDirection(Engine::Vector3 direction) override;
     /// The animator's "direction" for walking along `move` while facing `aim`.
     static int MoveAnimationCode(Engine::Vector3 aim, Engine::Vector3 move);
-    void OnUpdate() override;
+    void OnUpdate() override { turn.Update(); }
     /// Walking into an enemy hurts, and then nothing does for a second.
     void OnControllerHit(const Engine::ControllerHit& hit) override;
 
@@ -162,13 +163,6 @@ public:
 private:
     enum class EOfferState { None, Waiting, Shown };
 
-    /// The model's turn. It is not a tween, since one begins on most steps of a walk and those allocate nothing.
-    struct Turn {
-        Engine::Quaternion from;
-        Engine::Quaternion to;
-        float secondsLeft = 0;
-    };
-
     void OnDestroyCharacter() override;
     void ClearProgress();
     /// One of the current weapon's factors; 1 without a weapon.
@@ -208,7 +202,7 @@ private:
 
     bool isManualTargeting = false;
     float lastCheckRotation = 0;
-    Turn turn;
+    EasedTurn turn;
 
     std::vector<Skill::SkillSlot> skillSlots;
     std::vector<Skill::SkillSlot> talentSkillSlots;

@@ -80,14 +80,7 @@ void PlayerControl::UpdateRotation() {
     const Vector3 look = Engine::Flat(isManualTargeting ? weaponControl->WeaponForward() : moveDirection);
     if (IsZero(look) || Engine::Time::Now() - lastCheckRotation < timeCheckRotation) return;
     lastCheckRotation = Engine::Time::Now();
-    turn = {.from = Model()->Rotation(), .to = Engine::LookRotation(look), .secondsLeft = kTurnSeconds};
-}
-
-void PlayerControl::OnUpdate() {
-    if (turn.secondsLeft <= 0) return;
-    turn.secondsLeft -= Engine::Time::Delta();
-    const float progress = Engine::Clamp01(1 - turn.secondsLeft / kTurnSeconds);
-    Model()->SetRotation(Engine::Slerp(turn.from, turn.to, Engine::ApplyEase(Engine::EEase::OutQuad, progress)));
+    turn.Start(Model(), Engine::LookRotation(look), kTurnSeconds);
 }
 
 void PlayerControl::OnControllerHit(const Engine::ControllerHit& hit) {

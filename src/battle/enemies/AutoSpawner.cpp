@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "battle/characters/Rolls.h"
 #include "battle/controller/BattleController.h"
 #include "battle/enemies/EnemiesController.h"
 #include "content/ConfigManager.h"
-#include "engine/core/Random.h"
 
 using namespace Engine;
 
@@ -82,7 +82,7 @@ AutoSpawner::Rule AutoSpawner::ChooseRule() const {
 
 bool AutoSpawner::IsTriggered(const Rule& rule) const {
     if (GoesByTimer(*rule)) return autoBehaviorTimer.ValueOr(rule) <= 0;
-    return Random::Range(0.0f, 100.0f) < rule->TriggerValue() * 100;
+    return RollPercent() < rule->TriggerValue() * 100;
 }
 
 void AutoSpawner::Spend(const Rule& rule) {

@@ -4,16 +4,12 @@
 #include <algorithm>
 
 #include "battle/characters/AnimatorControl.h"
-#include "battle/characters/CharacterCanvas.h"
-#include "battle/characters/CharacterEffectsControl.h"
-#include "battle/characters/PlayerControl.h"
 #include "battle/characters/Rolls.h"
 #include "battle/controller/BattleController.h"
 #include "battle/screens/GameScreenViewModel.h"
 #include "battle/weapons/BaseWeapon.h"
 #include "content/ConfigManager.h"
 #include "engine/navigation/PathAgent.h"
-#include "engine/render/GroundDecal.h"
 #include "engine/scene/Registration.h"
 
 using namespace Orbisvale;
@@ -106,8 +102,7 @@ void EnemyControl::UpdateAttack() {
 }
 
 void EnemyControl::CorrectRotationBeforeAttack() {
-    const Engine::Vector3 hero = BattleController::Instance()->playerControl()->Position();
-    Model()->LookAt(Engine::WithY(hero, Model()->Position().y));
+    Model()->LookAt(Engine::WithY(PlayerPosition(), Model()->Position().y));
 }
 
 void EnemyControl::OnAttackBegin_Handler(bool stopToAttack) {
@@ -121,9 +116,7 @@ bool EnemyControl::TakeDamage(DamageData& damageData) {
         damageData.canDisruptAttack = false;
     }
     if (!BaseCharacter::TakeDamage(damageData)) return false;
-    for (const auto& weapon : weaponLists) {
-        if (damageData.canDisruptAttack && weapon->IsAttacking()) weapon->EndAttack();
-    }
+    if (damageData.canDisruptAttack) EndAttacks();
     return true;
 }
 

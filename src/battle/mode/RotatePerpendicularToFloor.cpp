@@ -1,6 +1,7 @@
 #include "battle/mode/RotatePerpendicularToFloor.h"
 
 #include "engine/scene/Registration.h"
+#include "skills/hits/Tags.h"
 
 ENGINE_COMPONENT(Orbisvale::Common::RotatePerpendicularToFloor);
 
@@ -12,7 +13,7 @@ void RotatePerpendicularToFloor::OnFixedUpdate() {
     constexpr float kReach = 2;
     physicManager.RaycastAll(GetNode()->Position(), -kUp, kReach);
     for (const CastHit& hit : physicManager.RaycastResults()) {
-        if (hit.collider->GetNode()->tag == "Floor") return GetNode()->SetRotation(LookRotation(-hit.normal));
+        if (hit.collider->GetNode()->tag == Tags::kFloor) return GetNode()->SetRotation(LookRotation(-hit.normal));
     }
 }
 

@@ -113,10 +113,6 @@ Vector3 BaseWeapon::PushAwayFromOwner(const BaseCharacter& victim) const {
     return Normalized(victim.Position() - ownerChar->Position()) * hitPushStrength;
 }
 
-void BaseWeapon::Strike(BaseCharacter& victim, DamageData hit) {
-    if (victim.TakeDamage(hit)) victim.TakeElementEffect(hit.attackElement);
-}
-
 Vector3 BaseWeapon::GetFloorPosition(Vector3 position) {
     if (!grounedHitEffect) return position;
     if (physicManager.OverlapBox(position, {0, kFloorReach, 0}, {}) == 0) return WithY(position, kHeightOverFloor);

@@ -69,8 +69,6 @@ protected:
     /// For an animator: calls `OnAttackAnimationFinished_Handler`, unless the weapon is gone by then.
     std::function<void(EAnimationState)> AttackEndCallback();
     Engine::Vector3 PushAwayFromOwner(const BaseCharacter& victim) const;
-    /// A hit that lands also tries its element's effect.
-    static void Strike(BaseCharacter& victim, DamageData hit);
 
     Engine::Ref<Engine::ParticleEffect> weaponVFX;
     /// Holds the owner still during an attack. A plain enemy plays its attack clip only with this.

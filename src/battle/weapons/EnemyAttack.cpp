@@ -1,7 +1,8 @@
 #include "battle/weapons/EnemyAttack.h"
 
 #include "battle/characters/AnimatorControl.h"
-#include "battle/characters/PlayerControl.h"
+#include "battle/characters/BaseCharacter.h"
+#include "battle/characters/Hits.h"
 
 using namespace Engine;
 
@@ -18,26 +19,14 @@ bool EnemyAttack::Attack() {
 }
 
 DamageData EnemyAttack::MakeHit() const {
-    return {.attacker = ownerChar,
-            .attackDamage = ownerChar->GetAttackPower(ownerChar->CharacterAtkType()),
-            .attackElement = ownerChar->CharacterElement(),
-            .damageType = ownerChar->CharacterAtkType(),
-            .damageCritChance = ownerChar->CritRate(),
-            .damageCritFactor = ownerChar->CritDamage()};
+    const EDamageType damageType = ownerChar->CharacterAtkType();
+    return HitBy(*ownerChar, ownerChar->GetAttackPower(damageType), damageType);
 }
 
 void EnemyAttack::StrikeAndPush(BaseCharacter& hero) const {
     DamageData hit = MakeHit();
     hit.pushForce = PushAwayFromOwner(hero);
-    Strike(hero, hit);
-}
-
-Ref<BaseCharacter> EnemyAttack::FindHeroWithin(Vector3 center, float radius) {
-    physicManager.OverlapSphere(center, radius);
-    for (const auto& collider : physicManager.ColliderResults()) {
-        if (auto hero = collider->GetComponent<PlayerControl>()) return hero;
-    }
-    return nullptr;
+    StrikeWithElement(hero, hit);
 }
 
 }  // namespace Orbisvale

@@ -14,8 +14,6 @@ protected:
     /// With the owner's power, element and critical hits, and no push.
     DamageData MakeHit() const;
     void StrikeAndPush(BaseCharacter& hero) const;
-    /// The hero, if any of its colliders touches the sphere.
-    Engine::Ref<BaseCharacter> FindHeroWithin(Engine::Vector3 center, float radius);
 };
 
 }  // namespace Orbisvale

@@ -1,6 +1,7 @@
 #include "battle/weapons/HoverWeapon.h"
 
 #include "battle/characters/AnimatorControl.h"
+#include "battle/characters/Hits.h"
 #include "battle/characters/PlayerControl.h"
 #include "content/models/WeaponModel.h"
 #include "engine/scene/Registration.h"
@@ -76,13 +77,13 @@ float HoverWeapon::HitRadius() const {
 }
 
 void HoverWeapon::Hit(BaseCharacter& victim, float damageFactor) const {
-    Strike(victim, {.attacker = ownerChar,
-                    .attackDamage = GetWeaponAttackPower() * damageFactor,
-                    .attackElement = weaponElement,
-                    .damageType = data ? data->DamageType() : EDamageType::Physic,
-                    .damageCritChance = player->WeaponModifyCritRate(),
-                    .damageCritFactor = player->WeaponModifyCritDamage(),
-                    .pushForce = PushAwayFromOwner(victim)});
+    StrikeWithElement(victim, {.attacker = ownerChar,
+                               .attackDamage = GetWeaponAttackPower() * damageFactor,
+                               .attackElement = weaponElement,
+                               .damageType = data ? data->DamageType() : EDamageType::Physic,
+                               .damageCritChance = player->WeaponModifyCritRate(),
+                               .damageCritFactor = player->WeaponModifyCritDamage(),
+                               .pushForce = PushAwayFromOwner(victim)});
 }
 
 }  // namespace Orbisvale::Weapon

@@ -4,6 +4,7 @@
 /// eases after that.
 #pragma once
 
+#include "battle/characters/EasedTurn.h"
 #include "content/GameEnums.h"
 #include "engine/scene/Component.h"
 #include "skills/hits/PhysicManager.h"
@@ -64,20 +65,13 @@ public:
     void ChangeHoverWeaponState(EHoverWeaponState state);
 
     void OnFixedUpdate() override;
-    void OnUpdate() override;
+    void OnUpdate() override { turn.Update(); }
     void OnDestroyed() override;
 
     /// Only kept: targets are chosen by the hero's own mode.
     ETargetMode targetMode = ETargetMode::Nearest;
 
 private:
-    /// The aim's turn. It is not a tween, since one begins every few steps of a walk and those allocate nothing.
-    struct Turn {
-        Engine::Quaternion from;
-        Engine::Quaternion to;
-        float secondsLeft = 0;
-    };
-
     bool CanOwnerAct() const;
     bool IsWithHero() const;
     void OnWeaponAttack_Handler(bool stopToAttack);
@@ -107,7 +101,7 @@ private:
 
     /// The aim node.
     Engine::Ref<Engine::Node> dummyControl;
-    Turn turn;
+    EasedTurn turn;
     bool isManualRotating = false;
     float lastCheckTarget = 0;
     Common::PhysicManager physicManager;

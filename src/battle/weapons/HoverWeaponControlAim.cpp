@@ -79,19 +79,12 @@ Quaternion HoverWeaponControl::RotationToward(Vector3 point) const {
 }
 
 void HoverWeaponControl::TurnAim(Vector3 point) {
-    turn = {.from = dummyControl->Rotation(), .to = RotationToward(point), .secondsLeft = kTurnSeconds};
+    turn.Start(dummyControl, RotationToward(point), kTurnSeconds);
 }
 
 void HoverWeaponControl::SetAim(Quaternion rotation) {
-    turn.secondsLeft = 0;
+    turn.Stop();
     dummyControl->SetRotation(rotation);
-}
-
-void HoverWeaponControl::OnUpdate() {
-    if (turn.secondsLeft <= 0) return;
-    turn.secondsLeft -= Time::Delta();
-    const float progress = ApplyEase(EEase::OutQuad, Clamp01(1 - turn.secondsLeft / kTurnSeconds));
-    dummyControl->SetRotation(Slerp(turn.from, turn.to, progress));
 }
 
 }  // namespace Orbisvale::Weapon

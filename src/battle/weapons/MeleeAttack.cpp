@@ -1,5 +1,6 @@
 #include "battle/weapons/MeleeAttack.h"
 
+#include "battle/characters/Hits.h"
 #include "battle/characters/PlayerControl.h"
 #include "battle/controller/BattleController.h"
 #include "battle/enemies/EnemyControl.h"
@@ -39,7 +40,8 @@ void ChargerMeleeAttack::Describe(Fields<ChargerMeleeAttack>& fields) {
 }
 
 void ChargerMeleeAttack::ExecuteAttackLogic() {
-    if (const auto hero = FindHeroWithin(meshHitBox->GetNode()->Position(), meshHitBox->Radius())) StrikeAndPush(*hero);
+    const auto hero = FindHeroWithin(physicManager, meshHitBox->GetNode()->Position(), meshHitBox->Radius());
+    if (hero) StrikeAndPush(*hero);
 }
 
 ENGINE_COMPONENT(MeleeAreaAttack);
@@ -71,7 +73,7 @@ void MeleeAreaAttack::ExecuteAttackLogic() {
     const Vector3 center = enemy->HitDetectPosition()->Position();
     const float radius = enemy->EnemyModel()->DamageRadius();
 
-    const auto hero = FindHeroWithin(center, radius);
+    const auto hero = FindHeroWithin(physicManager, center, radius);
     if (hero && !hero->IsDeath()) {
         DamageData hit = MakeHit();
         hit.attackDamage = DamageAt(glm::length(Flat(hero->Position() - center)), radius);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/characters/Hits.h"
 #include "battle/characters/PlayerControl.h"
 #include "battle/controller/BattleConstants.h"
 #include "battle/controller/BattleController.h"
@@ -70,7 +71,7 @@ void RangeAttack::Launch(const Ref<BaseProjectile>& shot) {
 
 void RangeAttack::OnProjectileHit(Node* hitObj) const {
     if (!hitObj) return;
-    if (const auto hero = hitObj->GetComponent<PlayerControl>()) Strike(*hero, MakeHit());
+    if (const auto hero = hitObj->GetComponent<PlayerControl>()) StrikeWithElement(*hero, MakeHit());
 }
 
 }  // namespace Orbisvale

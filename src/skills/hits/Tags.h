@@ -5,6 +5,7 @@
 
 namespace Orbisvale::Tags {
 
+inline constexpr std::string_view kPlayer = "Player";
 inline constexpr std::string_view kFloor = "Floor";
 /// The bounds of the field and of the arena.
 inline constexpr std::string_view kWall = "Wall";

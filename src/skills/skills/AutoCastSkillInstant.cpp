@@ -1,4 +1,5 @@
 // The auto-cast skills that need no projectile: the aura, the lightning, the ward and the heal.
+#include "battle/characters/Hits.h"
 #include "content/models/SkillModel.h"
 #include "framework/audio/SoundService.h"
 #include "skills/hits/CharacterQueries.h"

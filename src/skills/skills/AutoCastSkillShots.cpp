@@ -1,4 +1,5 @@
 // The auto-cast skills whose projectiles are fired and forgotten: bolts, lances, meteors and boulders.
+#include "battle/characters/Hits.h"
 #include "battle/characters/Rolls.h"
 #include "content/models/SkillModel.h"
 #include "skills/hits/CharacterQueries.h"

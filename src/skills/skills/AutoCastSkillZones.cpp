@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "battle/characters/BaseCharacter.h"
+#include "battle/characters/Hits.h"
 #include "battle/controller/BattleController.h"
 #include "battle/enemies/EnemiesController.h"
 #include "battle/mode/NavigationUtils.h"

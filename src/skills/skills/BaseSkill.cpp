@@ -102,10 +102,4 @@ DamageData BaseSkill::MakeHit(float damage) const {
             .damageType = skillDataCMS->DamageType()};
 }
 
-bool BaseSkill::StrikeWithElement(BaseCharacter& target, DamageData hit) {
-    if (!target.TakeDamage(hit)) return false;
-    target.TakeElementEffect(hit.attackElement);
-    return true;
-}
-
 }  // namespace Orbisvale

@@ -72,8 +72,6 @@ protected:
     void RestartCooldown() { lastActivateTime = Engine::Time::Now(); }
     /// A hit by the owner, with the row's element and damage type.
     DamageData MakeHit(float damage) const;
-    /// A hit that lands also tries the element's effect against the target's resistance.
-    static bool StrikeWithElement(BaseCharacter& target, DamageData hit);
 
     /// The skill's own effect: a child that it shows and hides, or a template that it spawns.
     Engine::Ref<Engine::Node> ownerVFXObj;

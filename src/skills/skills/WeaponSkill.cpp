@@ -1,5 +1,6 @@
 #include "skills/skills/WeaponSkill.h"
 
+#include "battle/characters/Hits.h"
 #include "battle/characters/PlayerControl.h"
 #include "battle/weapons/HoverWeapon.h"
 #include "content/models/SkillModel.h"

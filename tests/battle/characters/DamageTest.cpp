@@ -1,6 +1,7 @@
 #include "CharacterTest.h"
 #include "battle/screens/GameScreenViewModel.h"
 #include "battle/weapons/BaseWeapon.h"
+#include "engine/render/ParticleEffect.h"
 
 namespace {
 
@@ -155,6 +156,16 @@ TEST_F(TimedEffects, FireBurnsAndIceChillsOneAtATime) {
     EXPECT_NEAR(landed, 100, 25);
     brute->RemoveElementalResistBonus(EElement::Ice, 150);
     EXPECT_EQ(brute->ElementReductionRate(EElement::Ice), 0);
+}
+
+TEST_F(TimedEffects, FlamesLitByTheKillingBlowGoWithTheBody) {
+    const auto imp = SpawnDummy("E01");
+    const auto flames = imp->GetNode()->Find("Effects/Burn")->GetComponent<ParticleEffect>();
+    game.Kill(*imp);
+    imp->TakeElementEffectWithoutResist(EElement::Fire);
+    EXPECT_TRUE(flames->IsEmitting());
+    game.Advance(1.5f);
+    EXPECT_FALSE(flames->IsEmitting());
 }
 
 TEST_F(TimedEffects, TheSameSpeedChangeRenewsAndDifferentOnesAddUp) {

@@ -114,6 +114,13 @@ TEST_F(LevelUp, ASynergyTakesItsFirstSourcesPlaceUntilItIsReplaced) {
     EXPECT_THAT(EverOffered(), Contains("CBT-02.1"));
 }
 
+TEST_F(LevelUp, ASynergyThatNamesNoSkillIsNotOffered) {
+    Learn("CBT-04", 5);
+    Learn("CBT-02", 5);
+    for (const auto& synergy : BattleController::ConfigManager().SynergyDatas()) synergy->synergyCode = "99999";
+    EXPECT_THAT(hero.DrawOffer().skills, testing::AllOf(SizeIs(3), testing::Each(testing::NotNull())));
+}
+
 TEST_F(LevelUp, ACardThatCannotBeAppliedStillEndsTheLevelUp) {
     const std::function<Task<>()> picks[] = {
         [&] { return hero.SetSkillToSkillSlot(0, nullptr); },
