@@ -46,12 +46,18 @@ foreach(folder framework backend analytics content battle skills home playthroug
     dawnway_tests(${folder} game-harness)
 endforeach()
 
+# One playthrough runs the game's own program, and watches its database.
+add_dependencies(test-playthroughs dawnway)
+target_link_libraries(test-playthroughs PRIVATE PkgConfig::SQLITE)
+
 dawnway_program(dawnway-drive tests/drive/main.cpp LINK game-harness CLI11::CLI11 AFTER bake)
+dawnway_program(dawnway-balance tests/balance/main.cpp LINK game-harness CLI11::CLI11 AFTER bake)
+target_sources(dawnway-balance PRIVATE tests/balance/Mission.cpp)
 
 dawnway_sources(benchmarks bench)
 add_executable(dawnway-bench ${benchmarks})
 target_link_libraries(dawnway-bench PRIVATE game-harness benchmark::benchmark_main PkgConfig::BULLET)
 add_dependencies(dawnway-bench bake)
 
-# The playthroughs also run the programs themselves; the benchmarks are only kept building.
-add_dependencies(playthroughs dawnway dawnway-server dawnway-drive dawnway-bench)
+# The playthroughs also run the programs themselves; the last two are only kept building.
+add_dependencies(playthroughs dawnway dawnway-server dawnway-drive dawnway-balance dawnway-bench)

@@ -11,7 +11,7 @@ using Enemies = CharacterTest;
 TEST_F(Enemies, APooledEliteComesBackAsAnOrdinaryEnemy) {
     const auto elite = game.SpawnEnemy("E01", {0, 0, 14}, true);
     EXPECT_FLOAT_EQ(elite->MaxHP(), 38 * 1.5f);
-    EXPECT_FLOAT_EQ(elite->MoveSpeed(), 3.2f * 1.25f);
+    EXPECT_FLOAT_EQ(elite->MoveSpeed(), 4.2f * 1.25f);
     EXPECT_EQ(elite->GetNode()->LocalScale(), Vector3(1.2f));
 
     elite->TakeElementEffectWithoutResist(EElement::Ice);
@@ -26,7 +26,7 @@ TEST_F(Enemies, APooledEliteComesBackAsAnOrdinaryEnemy) {
     ASSERT_EQ(game.SpawnEnemy("E01", {0, 0, 14}), elite);
     EXPECT_EQ(elite->GetNode()->LocalScale(), kOne);
     EXPECT_EQ(elite->HP(), 38);
-    EXPECT_EQ(elite->MoveSpeed(), 3.2f);
+    EXPECT_EQ(elite->MoveSpeed(), 4.2f);
     EXPECT_EQ(elite->damageReceivedModify, 1);
     EXPECT_TRUE(elite->CanDropItem());
     EXPECT_TRUE(elite->GetNode()->Find("Canvas")->IsActiveSelf());

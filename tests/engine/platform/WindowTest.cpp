@@ -3,8 +3,6 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
-#include <csignal>
-#include <cstdio>
 #include <future>
 #include <thread>
 
@@ -16,32 +14,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/TextField.h"
 #include "support/engine/EngineHarness.h"
+#include "support/engine/VirtualDisplay.h"
 
 namespace {
 
 using namespace Engine;
-
-/// Points DISPLAY at an X server of its own.
-class VirtualDisplay {
-public:
-    VirtualDisplay()
-        : output(popen("echo $$; exec Xvfb -displayfd 1 -screen 0 1280x720x24 -nolisten tcp 2>/dev/null", "r")) {
-        int number = 0;
-        if (std::fscanf(output, "%d %d", &server, &number) != 2) throw std::runtime_error("Xvfb did not start");
-        setenv("DISPLAY", (":" + std::to_string(number)).c_str(), 1);
-        unsetenv("WAYLAND_DISPLAY");
-    }
-    VirtualDisplay(const VirtualDisplay&) = delete;
-    ~VirtualDisplay() {
-        kill(server, SIGTERM);
-        pclose(output);
-        unsetenv("DISPLAY");
-    }
-
-private:
-    std::FILE* output;
-    pid_t server = 0;
-};
 
 TEST(Window, TakesClicksTypingAndANewSizeFromTheDesktop) {
     const VirtualDisplay display;

@@ -13,8 +13,10 @@ using namespace Orbisvale;
 
 namespace {
 
-/// About a person's reaction time.
-constexpr int kFramesBetweenLooks = 8;
+/// With the key presses between, it answers a new danger after 0.15 to 0.45 s, as a person does.
+constexpr int kFramesBetweenLooks = 2;
+constexpr int kFramesToReact = 9;
+constexpr float kLongerThanAnyMission = 1800;
 constexpr float kSkillRange = 7;
 constexpr float kHuntingDistance = 6;
 /// Of a mission's time.
@@ -46,19 +48,32 @@ bool Autoplayer::Play(float seconds) {
     const double end = Time::RealNow() + seconds;
     while (!IsOver() && Time::RealNow() < end) {
         Act();
-        for (int frame = 0; frame < kFramesBetweenLooks && !IsOver(); ++frame) game.Frame();
+        Wait(kFramesBetweenLooks);
     }
     ui.Move({0, 0});
     return IsOver();
 }
 
+std::string Autoplayer::PlayToResult() {
+    Play(kLongerThanAnyMission);
+    game.RunUntil([] { return !BattleHarness::Battle().Result().empty(); });
+    return BattleHarness::Battle().Result();
+}
+
 void Autoplayer::Act() {
     if (!BattleHarness::Battle().HasInitialize()) return;
     if (Time::Scale() == 0) return ChooseCard();
+    if (onLook) onLook();
 
-    heading = ChooseDirection(ChooseGoal());
+    if (!standsStill) heading = ChooseDirection(ChooseGoal());
+    Wait(kFramesToReact);
+    if (IsOver() || Time::Scale() == 0) return;
     ui.Move({heading.x, heading.z});
     if (!IsOver() && Time::Scale() != 0) UseSkills();
+}
+
+void Autoplayer::Wait(int frames) {
+    for (int frame = 0; frame < frames && !IsOver(); ++frame) game.Frame();
 }
 
 void Autoplayer::UseSkills() {

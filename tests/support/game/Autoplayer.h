@@ -1,7 +1,8 @@
-/// Plays a battle as a careful person would. It looks at the field, but acts only through the stick and the keys, so
-/// whatever it can do a player can.
+/// Plays a battle as a decent player would. It looks at the field a few times a second and acts a moment later,
+/// only through the stick and the keys, so whatever it can do a player can.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -14,6 +15,13 @@ public:
 
     /// Until the battle ends, which gives true, or that much time has passed. It lets go of the stick.
     bool Play(float seconds);
+    /// Until the backend has answered the battle's end. Gives the result, as in "win".
+    std::string PlayToResult();
+
+    /// It still picks cards and uses its skills.
+    bool standsStill = false;
+    /// Called whenever it looks at the field.
+    std::function<void()> onLook;
 
 private:
     /// Something to keep `berth` away from.
@@ -29,6 +37,7 @@ private:
     };
 
     void Act();
+    void Wait(int frames);
     void UseSkills();
 
     // What to go for, most urgent first.
