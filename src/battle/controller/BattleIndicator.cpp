@@ -1,5 +1,7 @@
 #include "battle/controller/BattleIndicator.h"
 
+#include <limits>
+
 #include "engine/core/Text.h"
 #include "engine/render/Camera.h"
 #include "engine/render/WorldText.h"
@@ -23,7 +25,9 @@ void BattleIndicator::Describe(Fields<BattleIndicator>& fields) {
 }
 
 void BattleIndicator::InitializeDamageIndicator(float damage, bool isPlayer) {
-    Show(std::to_string(FloorToInt(damage)), isPlayer ? mPlayer : mEnemy);
+    // The blow that clears the field for the boss is beyond any number, and shows none.
+    const int whole = FloorToInt(damage);
+    Show(whole == std::numeric_limits<int>::max() ? "" : std::to_string(whole), isPlayer ? mPlayer : mEnemy);
 }
 
 void BattleIndicator::InitializeHealIndicator(float heal) {
