@@ -107,13 +107,13 @@ TEST(Altars, TheLineUnderTheClockNamesEachNextStep) {
         game.Steps(2);
         return testing::Value(UIDriver::Texts(), testing::Contains(testing::HasSubstr(words)));
     };
-    EXPECT_TRUE(says("Slay enemies"));
+    EXPECT_TRUE(says("to find altar keys"));
     game.Hero().currentAltarKey = 7;
-    EXPECT_TRUE(says("to an altar") && says("7") && !says("Slay enemies"));
+    EXPECT_TRUE(says("to an altar") && says("7") && !says("to find altar keys"));
     game.LightAltars();
     EXPECT_TRUE(says("to the boss"));
     game.EnterArena();
-    EXPECT_FALSE(says("arrows") || says("Slay enemies"));
+    EXPECT_FALSE(says("arrows") || says("to find altar keys"));
     game.Kill(*game.Enemies().CurrentMapBoss());
     game.Steps(300);
     EXPECT_TRUE(says("Survive"));

@@ -5,6 +5,7 @@
 #include "battle/weapons/BaseWeapon.h"
 #include "content/models/SkillModel.h"
 #include "engine/core/JsonCodecs.h"
+#include "engine/render/StepSmoothing.h"
 #include "engine/scene/Scenes.h"
 #include "skills/projectiles/ShieldProjectile.h"
 #include "support/game/TrainingGround.h"
@@ -171,6 +172,22 @@ TEST(AutoCastSkill, ShieldsNeverOutnumberTheirAnchorsAndABrokenOneRegrows) {
     game.Advance(0.2f);
     EXPECT_EQ(Scenes::FindAll<BaseProjectile>().size(), 4u);
     EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+TEST(AutoCastSkill, ShieldsAreDrawnOnTheirOrbitAroundAWalkingHero) {
+    TrainingGround game;
+    game.Learn("CBT-10");
+    game.Advance(6);
+    const auto shields = Scenes::FindAll<Projectile::ShieldProjectile>();
+    ASSERT_FALSE(shields.empty());
+    const auto offset = [&] { return shields[0]->GetNode()->Position() - game.Hero().GetNode()->Position(); };
+    game.Hero().SetMoveDirection(kRight);
+    for (int frame = 0; frame < 12; ++frame) {
+        game.Frame();
+        const Vector3 inPlay = offset();
+        const StepSmoothing::Scope drawing;
+        EXPECT_LT(glm::distance(offset(), inPlay), 1e-3f) << frame;
+    }
 }
 
 TEST(AutoCastSkill, WithNobodyInReachItStaysReady) {

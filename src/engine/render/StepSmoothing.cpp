@@ -52,6 +52,7 @@ void StepSmoothing::OnDisabled() {
 StepSmoothing::Scope::Scope() {
     const float stepAhead = 1 - Clamp01(static_cast<float>(RunState::Get().clock.backlog) / Time::kFixedDelta);
     for (StepSmoothing* entry : Shared<SmoothedNodes>().entries) {
+        if (entry->leader) entry->stepTravel = entry->leader->stepTravel;
         entry->truePosition = entry->GetNode()->LocalPosition();
         if (entry->stepTravel == kZero) continue;
         entry->GetNode()->SetLocalPosition(entry->truePosition - entry->stepTravel * stepAhead);

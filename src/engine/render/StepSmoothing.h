@@ -17,12 +17,16 @@ public:
         ~Scope();
     };
 
+    /// For a node that is placed beside a smoothed one in every frame: it is drawn with the same shift.
+    void KeepPaceWith(Ref<StepSmoothing> other) { leader = std::move(other); }
+
     void OnEnabled() override;
     void OnDisabled() override;
 
 private:
     friend class SmoothedNodes;
 
+    Ref<StepSmoothing> leader;
     /// All three are local.
     Vector3 beforeStep{0};
     Vector3 stepTravel{0};

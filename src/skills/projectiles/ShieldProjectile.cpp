@@ -1,6 +1,7 @@
 #include "skills/projectiles/ShieldProjectile.h"
 
 #include "battle/characters/BaseCharacter.h"
+#include "engine/render/StepSmoothing.h"
 #include "engine/scene/Registration.h"
 
 ENGINE_COMPONENT(Orbisvale::Projectile::ShieldProjectile);
@@ -18,6 +19,8 @@ void ShieldProjectile::Initialize(Ref<BaseCharacter> firer, HitCallback onHit, f
                                   float hp) {
     BaseProjectile::Initialize(std::move(firer), std::move(onHit), speed, 1);
     shieldHP = hp;
+    if (const auto smoothing = GetComponent<StepSmoothing>())
+        smoothing->KeepPaceWith(owner->GetComponent<StepSmoothing>());
 }
 
 void ShieldProjectile::UpdateProjectile() {
