@@ -28,14 +28,14 @@ protected:
 
     static Texts TextsOf(const UIDialogBase& dialog) {
         Texts texts;
-        for (const auto& label : dialog.GetNode()->GetComponentsInChildren<Engine::Label>()) {
+        for (const auto& label : dialog.GetNode()->FindComponentsBelow<Engine::Label>()) {
             texts.push_back(label->GetText());
         }
         return texts;
     }
 
     void Close(const UIDialogBase& dialog) {
-        dialog.GetNode()->GetComponentInChildren<Engine::Button>()->OnSubmit();
+        dialog.GetNode()->FindComponentBelow<Engine::Button>()->OnSubmit();
         game.Advance(0.5f);
     }
 

@@ -86,7 +86,7 @@ TEST_F(BattleLoop, TheDeadLeaveTheRosterOnceAndDropWhatTheHeroThenCollects) {
     Hero().GetNode()->SetPosition(WithY(pickups[0]->GetNode()->Position(), 1.05f));
     Advance(0.7f);
     EXPECT_EQ(Hero().Xp(), slain->XpDrop());
-    EXPECT_FALSE(pickups[0]->GetNode()->IsActiveSelf());
+    EXPECT_FALSE(pickups[0]->GetNode()->IsSwitchedOn());
 
     const auto rewards = BattleController::ConfigManager().DropRewardDatas()->Datas();
     const auto core = *std::ranges::find(rewards, "Core", &Data::CMS::DropRewardModel::Code);

@@ -93,7 +93,7 @@ TEST(BattleIndicator, CentresItsTextAndGoesBackToItsPool) {
     EngineHarness harness;
     const auto node = EngineHarness::Spawn("Battle/Indicator");
     const auto indicator = node->GetComponent<BattleIndicator>();
-    const auto cells = node->GetComponentsInChildren<WorldText>();
+    const auto cells = node->FindComponentsBelow<WorldText>();
     const auto row = [&] {
         std::string text;
         for (const auto& cell : cells) text += cell->GetText().empty() ? "." : cell->GetText();
@@ -115,7 +115,7 @@ TEST(BattleIndicator, CentresItsTextAndGoesBackToItsPool) {
     EXPECT_NE(cells[0]->SharedMaterial(), damageLook);
 
     harness.Advance(1);
-    EXPECT_FALSE(node->IsActiveSelf());
+    EXPECT_FALSE(node->IsSwitchedOn());
     EXPECT_EQ(row(), ".........");
 }
 

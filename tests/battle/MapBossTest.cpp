@@ -60,7 +60,7 @@ public:
         EXPECT_FALSE(boss->template GetComponent<Collider>()->IsEnabled()) << "Walking into a corpse must not hurt";
         Advance(4.5f);
         EXPECT_EQ(EnumName(boss->CurrentState()), "Die");
-        EXPECT_FALSE(boss->GetNode()->IsActiveSelf() || Battle().IsFightingMapBoss() || Battle().IsGameOver);
+        EXPECT_FALSE(boss->GetNode()->IsSwitchedOn() || Battle().IsFightingMapBoss() || Battle().IsGameOver);
         EXPECT_TRUE(Battle().GameModeController()->HasKillMapBoss());
         EXPECT_THAT(Enemies().GetCharactersByRange(ArenaCenter(), 100), testing::Not(testing::Contains(boss)));
         EXPECT_THAT(Errors(), IsEmpty());
@@ -72,7 +72,7 @@ public:
 };
 
 bool AreWallsUp() {
-    return BossFight::Battle().MapControl()->GetNode()->Find("Arena/Walls")->IsActiveSelf();
+    return BossFight::Battle().MapControl()->GetNode()->Find("Arena/Walls")->IsSwitchedOn();
 }
 
 }  // namespace

@@ -172,7 +172,7 @@ TEST_F(Editor, SpareRowsAreHiddenAndSkipped) {
     panel->RefreshData({heroes[1]});
     ASSERT_EQ(panel->ConfigRows().size(), 4U);
     EXPECT_EQ(Cell("Name").GetText(), heroes[1]->Name());
-    EXPECT_FALSE(panel->ConfigRows()[3]->GetNode()->IsActiveSelf());
+    EXPECT_FALSE(panel->ConfigRows()[3]->GetNode()->IsSwitchedOn());
     EXPECT_THAT(panel->ConfigRows()[3]->GetData(), testing::Each(""));
 
     Cell("Name", 3).SetText("Hidden");

@@ -24,7 +24,7 @@ protected:
 
     template <class T>
     static Engine::Ref<T> SpawnAs(std::string_view address, Engine::Node* parent = nullptr) {
-        return Spawn(address, parent)->GetComponentInChildren<T>();
+        return Spawn(address, parent)->FindComponentBelow<T>();
     }
 
     int expectedExceptions = 0;

@@ -194,7 +194,7 @@ TEST(Arena, ABossThatCannotComeDoesNotShutTheHeroIn) {
         game.Advance(0.5f);
 
         EXPECT_TRUE(game.Logged(hasBoss ? "B99" : "Boss map data not found!"));
-        EXPECT_FALSE(arena->Find("Walls")->IsActiveSelf());
+        EXPECT_FALSE(arena->Find("Walls")->IsSwitchedOn());
         EXPECT_FALSE(BattleHarness::Battle().IsFightingMapBoss());
         EXPECT_FALSE(BattleHarness::Battle().GameModeController()->HasKillMapBoss());
         EXPECT_TRUE(BattleHarness::Enemies().WaveSpawnerControl().IsSpawning());

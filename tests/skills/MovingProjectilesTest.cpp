@@ -47,7 +47,7 @@ protected:
     std::vector<Vector3> Shown(std::string_view name) {
         std::vector<Vector3> places;
         for (const auto& node : game.Battle().ObjectPool()->GetNode()->Children()) {
-            if (node->IsActiveSelf() && node->name.starts_with(name)) places.push_back(node->Position());
+            if (node->IsSwitchedOn() && node->name.starts_with(name)) places.push_back(node->Position());
         }
         return places;
     }
@@ -77,7 +77,7 @@ TEST_F(MovingProjectiles, PierceCarriesAShotThroughThatManyAndThenItLingersHarml
 
     game.Advance(0.1f);
     EXPECT_EQ(returns, 1);
-    EXPECT_FALSE(shot->GetNode()->IsActiveSelf());
+    EXPECT_FALSE(shot->GetNode()->IsSwitchedOn());
 }
 
 TEST_F(MovingProjectiles, AShotPassesItsOwnerShotsAndWhatItIgnoresAndEndsUnreportedOnTerrain) {
@@ -112,14 +112,14 @@ TEST_F(MovingProjectiles, AFlightIsLevelAtTheOwnersSpeedAndEndsAtTheLimitLastSet
     game.Advance(0.3f);
     EXPECT_LT(glm::distance(At(shot), start + kRight * 9.0f), 0.01f);
     game.Advance(0.1f);
-    EXPECT_FALSE(shot->IsActiveAndEnabled());
+    EXPECT_FALSE(shot->IsAtWork());
 
     shot->SetLifeTime(1);
     shot->Initialize(hero, Record(), 0, 1);
     game.Advance(0.9f);
-    EXPECT_TRUE(shot->IsActiveAndEnabled());
+    EXPECT_TRUE(shot->IsAtWork());
     game.Advance(0.2f);
-    EXPECT_FALSE(shot->IsActiveAndEnabled());
+    EXPECT_FALSE(shot->IsAtWork());
     EXPECT_THAT(Shown("Spark"), IsEmpty());
 }
 
@@ -165,10 +165,10 @@ TEST_F(MovingProjectiles, ADropMarksTheFloorHoversAndFallsThroughCharacters) {
     ASSERT_THAT(reported, SizeIs(1));
     EXPECT_EQ(reported[0]->tag, "Floor");
     EXPECT_THAT(Shown("Spark"), ElementsAre(isJustAboveTheFloor));
-    EXPECT_FALSE(drop->GetNode()->Find("Rock")->IsActiveSelf());
-    EXPECT_TRUE(drop->IsActiveAndEnabled());
+    EXPECT_FALSE(drop->GetNode()->Find("Rock")->IsSwitchedOn());
+    EXPECT_TRUE(drop->IsAtWork());
     game.Advance(0.15f);
-    EXPECT_FALSE(drop->IsActiveAndEnabled());
+    EXPECT_FALSE(drop->IsAtWork());
 }
 
 TEST_F(MovingProjectiles, AnElementShotBurstsAtEveryHitAndLosesItsBodyWithTheLast) {
@@ -230,12 +230,12 @@ TEST_F(MovingProjectiles, AMoonslashShrinksAwayAndStrikesEachOnceASecondAtMost) 
     stepOutAndIn();
     EXPECT_THAT(reported, SizeIs(2));
     game.Advance(0.9f);
-    EXPECT_FALSE(moon->IsActiveAndEnabled());
+    EXPECT_FALSE(moon->IsAtWork());
 
     moon->SetMaxTravelDistance(100);
     moon->Initialize(hero, Record(), 0, 1);
     game.Frames(3);
-    EXPECT_FALSE(moon->IsActiveAndEnabled()) << "without a life time it has no life";
+    EXPECT_FALSE(moon->IsAtWork()) << "without a life time it has no life";
 }
 
 }  // namespace

@@ -50,10 +50,10 @@ TEST_F(ZonesAndBeams, AGroundZoneStrikesOnEntryAndTwiceASecondAndFadesBeforeItGo
 
     zone->DisableObject();
     game.Advance(0.45f);
-    EXPECT_TRUE(zone->IsActiveAndEnabled());
+    EXPECT_TRUE(zone->IsAtWork());
     zone->DisableObject();  // It must not start the fade over.
     game.Advance(0.1f);
-    EXPECT_FALSE(zone->IsActiveAndEnabled());
+    EXPECT_FALSE(zone->IsAtWork());
     EXPECT_EQ(ReportsOf(dummy), 5);
 }
 
@@ -84,7 +84,7 @@ TEST_F(ZonesAndBeams, ABeamStrikesAllOnItsLineUntilItsTargetDies) {
 
     game.Kill(*target.body);
     game.Frame();
-    EXPECT_FALSE(beam->IsActiveAndEnabled());
+    EXPECT_FALSE(beam->IsAtWork());
 }
 
 TEST_F(ZonesAndBeams, AWhirlwindPulsesThroughItsFadeInEveryLife) {
@@ -93,9 +93,9 @@ TEST_F(ZonesAndBeams, AWhirlwindPulsesThroughItsFadeInEveryLife) {
     for (const int life : {1, 2}) {
         zone->Initialize(hero, Record(), 0.7f, 0.45f, dummy->Position(), 1);
         game.Advance(1.1f);
-        EXPECT_TRUE(zone->IsActiveAndEnabled());
+        EXPECT_TRUE(zone->IsAtWork());
         game.Advance(0.3f);
-        EXPECT_FALSE(zone->IsActiveAndEnabled());
+        EXPECT_FALSE(zone->IsAtWork());
         EXPECT_EQ(ReportsOf(dummy), 3 * life);
     }
 }
@@ -110,7 +110,7 @@ TEST_F(ZonesAndBeams, AShieldRestsForASecondAfterAHit) {
     game.Advance(0.2f);
     EXPECT_EQ(ReportsOf(dummy), 1);
     shield->OnShieldHit();
-    EXPECT_FALSE(shield->IsActiveAndEnabled());
+    EXPECT_FALSE(shield->IsAtWork());
 }
 
 TEST_F(ZonesAndBeams, AShieldThatMeetsTwoInOneStepLosesOneHitPoint) {
@@ -135,7 +135,7 @@ TEST_F(ZonesAndBeams, ThornGuardStopsAnEnemysShot) {
     const auto shot = Make<BaseProjectile>("Firebolt", shield->GetNode()->Position() - kUp);
     shot->Initialize(shooter.body, Record(), 0.01f, 1);
     game.Steps(2);
-    EXPECT_FALSE(shot->IsActiveAndEnabled());
+    EXPECT_FALSE(shot->IsAtWork());
     EXPECT_EQ(shield->ShieldHP(), 3);
 }
 

@@ -102,7 +102,7 @@ Engine::Task<> AnalyticsRunner::FlushOnBackground(AnalyticsCore* core) {
 }
 
 bool AnalyticsRunner::MaySendNow(const AnalyticsCore& core) const {
-    return IsActiveAndEnabled() && !sending && core.HasPending();
+    return IsAtWork() && !sending && core.HasPending();
 }
 
 void AnalyticsRunner::EnterBackground() {

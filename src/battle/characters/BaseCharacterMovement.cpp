@@ -74,7 +74,7 @@ void BaseCharacter::PushChar(Vector3 direction, float time) {
     pushAwayTweener.Kill();
     isDisabled = true;
     const auto move = [this](Vector3 perFrame) {
-        if (!GetNode()->IsActiveSelf() || !characterController) return;
+        if (!GetNode()->IsSwitchedOn() || !characterController) return;
         characterController->Move(perFrame * (Engine::Time::Delta() * kPushFramesPerSecond));
     };
     pushAwayTweener = Engine::Tween::Value(this, Engine::Flat(direction), Engine::kZero, time, move).OnComplete([this] {

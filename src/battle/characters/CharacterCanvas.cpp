@@ -43,11 +43,11 @@ void CharacterCanvas::UpdatePlayerLevel(int level) {
 }
 
 void CharacterCanvas::UpdateHPBar(float value) {
-    if (sliderHP && sliderHP->GetNode()->IsActiveSelf()) sliderHP->SetValue(value);
+    if (sliderHP && sliderHP->GetNode()->IsSwitchedOn()) sliderHP->SetValue(value);
 }
 
 bool CharacterCanvas::IsDebugTextVisible() const {
-    return txtDebug && txtDebug->GetNode()->IsActiveSelf();
+    return txtDebug && txtDebug->GetNode()->IsSwitchedOn();
 }
 
 void CharacterCanvas::UpdateDebugTextVisibility() {

@@ -59,7 +59,7 @@ Task<> BasePickup::Initialize(std::string inputID, float inputValueMin, float in
 }
 
 bool BasePickup::CanBeCollected() const {
-    return collider->IsActiveAndEnabled();
+    return collider->IsAtWork();
 }
 
 void BasePickup::OnPickedUp(Ref<PlayerControl> player) {

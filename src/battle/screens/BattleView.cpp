@@ -22,7 +22,7 @@ std::string WithGain(std::string_view value, std::string_view gain) {
 }  // namespace
 
 bool IsOpen(const UIScreenBase* view) {
-    return view && view->GetNode()->IsActiveSelf() && !view->GetNode()->IsDestroyRequested();
+    return view && view->GetNode()->IsSwitchedOn() && !view->GetNode()->IsDestroyRequested();
 }
 
 void ResumeBattle() {

@@ -14,7 +14,7 @@ namespace Orbisvale::UI {
 namespace {
 
 bool IsShown(const Ref<LevelUp_SkillItem>& card) {
-    return card && card->GetNode()->IsActiveSelf();
+    return card && card->GetNode()->IsSwitchedOn();
 }
 
 }  // namespace

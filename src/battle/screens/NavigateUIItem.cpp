@@ -13,7 +13,7 @@ void NavigateUIItem::Describe(Engine::Fields<NavigateUIItem>& fields) {
 }
 
 bool NavigateUIItem::CanActivate() const {
-    return GetComponent<SkillIconUI>() ? GetNode()->IsActiveSelf() : actionButton != nullptr;
+    return GetComponent<SkillIconUI>() ? GetNode()->IsSwitchedOn() : actionButton != nullptr;
 }
 
 void NavigateUIItem::Select() {

@@ -27,7 +27,7 @@ void HoverWeapon::Describe(Fields<HoverWeapon>& fields) {
 void HoverWeapon::Initialize(BaseCharacter* ownerCharacter) {
     BaseWeapon::Initialize(ownerCharacter);
     player = ownerChar.As<PlayerControl>();
-    weaponAnimatorControl = GetNode()->GetComponentInChildren<Character::AnimatorControl>();
+    weaponAnimatorControl = GetNode()->FindComponentBelow<Character::AnimatorControl>();
     weaponAnimatorControl->OnExecuteAttackLogic_Action = [self = Ref(this)] {
         if (self) self->ExecuteAttackLogic();
     };

@@ -37,7 +37,7 @@ public:
 
     void btnApply_onClicked() {
         for (const auto& row : this->ConfigRows()) {
-            if (row->GetNode()->IsActiveSelf()) row->ApplyDataToDataModel();
+            if (row->GetNode()->IsSwitchedOn()) row->ApplyDataToDataModel();
         }
         if (const Table table = DataConfig()) table->SaveToCache();
     }

@@ -24,10 +24,10 @@ private:
         // An animator that an event switches on joins the list, and so shows its first frame at once.
         for (std::size_t index = 0; index < animators.size(); ++index) {
             Animator* animator = animators[index];
-            if (animator && animator->IsActiveAndEnabled()) animator->Run()->Advance(seconds);
+            if (animator && animator->IsAtWork()) animator->Run()->Advance(seconds);
         }
         std::erase_if(animators, [](const Ref<Animator>& animator) {
-            if (animator) animator->listed = animator->IsActiveAndEnabled();
+            if (animator) animator->listed = animator->IsAtWork();
             return !animator || !animator->listed;
         });
     }
@@ -76,14 +76,6 @@ void Animator::SetInteger(std::string_view name, int value) {
 
 void Animator::SetFloat(std::string_view name, float value) {
     if (Run()) run->Set(name, EKind::Float, value);
-}
-
-bool Animator::GetBool(std::string_view name) {
-    return Run() && run->Get(name, EKind::Bool) != 0;
-}
-
-int Animator::GetInteger(std::string_view name) {
-    return Run() ? RoundToInt(run->Get(name, EKind::Integer)) : 0;
 }
 
 float Animator::GetFloat(std::string_view name) {

@@ -29,8 +29,6 @@ public:
     void SetBool(std::string_view name, bool value);
     void SetInteger(std::string_view name, int value);
     void SetFloat(std::string_view name, float value);
-    bool GetBool(std::string_view name);
-    int GetInteger(std::string_view name);
     float GetFloat(std::string_view name);
 
     int LayerCount() const;

@@ -45,12 +45,12 @@ float MachineRun::Get(std::string_view name, StateMachine::EKind kind) const {
 void MachineRun::Advance(float seconds) {
     if (!bound) Bind();
     for (Layer& layer : layers) {
-        if (animator.IsActiveAndEnabled()) Advance(layer, seconds);
+        if (animator.IsAtWork()) Advance(layer, seconds);
     }
     for (Value& value : values) {
         if (value.spentBy != 0) value = {};
     }
-    if (animator.IsActiveAndEnabled()) WriteTracks();
+    if (animator.IsAtWork()) WriteTracks();
 }
 
 // A frame is cut wherever a transition falls due, so what happens does not depend on the length of frames. A handler

@@ -34,7 +34,7 @@ float MachineRun::Layer::Phase(const Playhead& playhead) const {
 void MachineRun::Bind() {
     bound = true;
     Node& node = *animator.GetNode();
-    for (const Ref<ModelRenderer>& renderer : node.GetComponentsInChildren<ModelRenderer>(ESearch::IncludeInactive)) {
+    for (const Ref<ModelRenderer>& renderer : node.FindComponentsBelow<ModelRenderer>(ESearch::IncludeInactive)) {
         if (!renderer->GetModel() || renderer->GetModel()->clips.empty()) continue;
         model = renderer->GetModel();
         renderer->SetPoseSource(&animator);

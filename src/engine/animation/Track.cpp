@@ -17,13 +17,6 @@ struct TrackHead : Track {
     RawJson unread;
 };
 
-template <class T>
-T ReadAs(const JsonInput& in) {
-    T value{};
-    ReadJson(value, in);
-    return value;
-}
-
 Vector4 ReadValue(ETrackProperty property, const JsonInput& in) {
     switch (property) {
         case ETrackProperty::Active: return Vector4(in.AsBool() ? 1.0f : 0.0f);

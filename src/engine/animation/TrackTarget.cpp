@@ -48,7 +48,7 @@ Access Find(const Ref<Node>& node, ETrackProperty property) {
         case Position: return Through(node, &Node::LocalPosition, &Node::SetLocalPosition);
         case Rotation: return Through(node, &Node::LocalEulerAngles, &Node::SetLocalEulerAngles);
         case Scale: return Through(node, &Node::LocalScale, &Node::SetLocalScale);
-        case Active: return Through(node, &Node::IsActiveSelf, &Node::SetActive);
+        case Active: return Through(node, &Node::IsSwitchedOn, &Node::SetActive);
         case AnchoredPosition:
             return Through(node->GetComponent<Rect>(), &Rect::AnchoredPosition, &Rect::SetAnchoredPosition);
         case Size: return Through(node->GetComponent<Rect>(), &Rect::Size, &Rect::SetSize);

@@ -20,13 +20,6 @@ void ForEachMember(const JsonInput& object, const Visit& visit) {
     for (std::size_t index = 0; index < object.ObjectSize(); ++index) visit(object.At(index));
 }
 
-template <class T>
-T ReadAs(const JsonInput& in) {
-    T value{};
-    ReadJson(value, in);
-    return value;
-}
-
 /// Every node that `path` leads to, from `node` or any of its descendants.
 void CollectMatches(const Node& node, std::string_view path, std::vector<Node*>& matches) {
     if (Node* found = node.Find(path)) matches.push_back(found);

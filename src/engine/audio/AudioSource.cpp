@@ -44,12 +44,12 @@ void AudioSource::SetLoop(bool value) {
 }
 
 void AudioSource::Play() {
-    if (clip && IsActiveAndEnabled()) playback.emplace(clip, volume, pitch, loop);
+    if (clip && IsAtWork()) playback.emplace(clip, volume, pitch, loop);
 }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& shot) {
     std::erase_if(oneShots, [](const Playback& each) { return each.HasEnded(); });
-    if (shot && IsActiveAndEnabled()) oneShots.emplace_back(shot, volume, pitch, /*loop=*/false);
+    if (shot && IsAtWork()) oneShots.emplace_back(shot, volume, pitch, /*loop=*/false);
 }
 
 void AudioSource::Stop() {

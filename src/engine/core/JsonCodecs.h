@@ -175,4 +175,11 @@ struct JsonCodec<Color> {
     static void Read(Color& color, const JsonInput& in);
 };
 
+template <class T>
+T ReadAs(const JsonInput& in) {
+    T value{};
+    ReadJson(value, in);
+    return value;
+}
+
 }  // namespace Engine

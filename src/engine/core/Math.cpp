@@ -145,11 +145,6 @@ Quaternion Slerp(Quaternion from, Quaternion to, float t) {
     return glm::normalize(glm::slerp(from, to, Clamp01(t)));
 }
 
-Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees) {
-    const float angle = Angle(from, to);
-    return angle <= maxDegrees ? to : Slerp(from, to, maxDegrees / angle);
-}
-
 float Angle(Quaternion from, Quaternion to) {
     const Quaternion turn = glm::conjugate(from) * to;
     return glm::degrees(2 * std::atan2(glm::length(Vector3(turn.x, turn.y, turn.z)), std::abs(turn.w)));

@@ -119,7 +119,6 @@ Quaternion AngleAxis(float degrees, Vector3 axis);
 Quaternion LookRotation(Vector3 forward, Vector3 up = kUp);
 /// Along the shorter arc; `t` is held within 0..1.
 Quaternion Slerp(Quaternion from, Quaternion to, float t);
-Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees);
 float Angle(Quaternion from, Quaternion to);
 
 }  // namespace Engine

@@ -28,14 +28,7 @@ int RandomStream::Range(int low, int high) {
     return static_cast<int>(low + static_cast<std::int64_t>(Next() % span));
 }
 
-Vector2 RandomStream::InsideUnitCircle() {
-    for (;;) {
-        const Vector2 point{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
-        if (SqrLength(point) <= 1) return point;
-    }
-}
-
-Vector3 RandomStream::InsideUnitSphere() {
+Vector3 RandomStream::InUnitBall() {
     for (;;) {
         const Vector3 point{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
         if (SqrLength(point) <= 1) return point;

@@ -21,8 +21,7 @@ public:
     float Range(float low, float high);
     /// `high` excluded; `low` when the range is empty.
     int Range(int low, int high);
-    Vector2 InsideUnitCircle();
-    Vector3 InsideUnitSphere();
+    Vector3 InUnitBall();
 
 private:
     std::uint64_t state;
@@ -45,11 +44,8 @@ inline float Value() {
 inline std::size_t Index(std::size_t count) {
     return static_cast<std::size_t>(Range(0, static_cast<int>(count)));
 }
-inline Vector2 InsideUnitCircle() {
-    return Stream().InsideUnitCircle();
-}
-inline Vector3 InsideUnitSphere() {
-    return Stream().InsideUnitSphere();
+inline Vector3 InUnitBall() {
+    return Stream().InUnitBall();
 }
 
 template <class List>

@@ -40,7 +40,6 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
 
 /// The whole text must be the number; white space around it and a leading "+" pass.
 std::optional<int> ParseInt(std::string_view text);
-std::optional<std::int64_t> ParseLong(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
 /// The shortest text that reads back as the same float: "0.1", "3".
 std::string FromFloat(float value);

@@ -17,7 +17,7 @@ void InputActions::SwitchMap(std::string_view name) {
     if (name == map) return;
     if (!FindMap(name)) return Log::Error("There is no action map \"{}\"", name);
     Leave(std::exchange(map, std::string(name)));
-    if (IsActiveAndEnabled()) Enter(map);
+    if (IsAtWork()) Enter(map);
 }
 
 std::shared_ptr<InputAction> InputActions::Find(std::string_view mapName, std::string_view action) {

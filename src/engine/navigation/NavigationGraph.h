@@ -32,7 +32,6 @@ public:
     NavigationGraph(const Vector3& center, int width, int depth, float nodeSize);
 
     int Width() const { return width; }
-    int Depth() const { return depth; }
     int NodeCount() const { return width * depth; }
     GraphNode NodeAt(int index) const;
     std::vector<GraphNode> NodesInArea(uint32_t area) const;

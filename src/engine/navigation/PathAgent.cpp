@@ -10,7 +10,7 @@ ENGINE_COMPONENT(PathAgent);
 void PathAgent::RequestPath(Vector3 from, Vector3 to, Callback onComplete) {
     Cancel();
     const Ref<NavigationGrid> grid = NavigationGrid::Active();
-    if (!grid || !IsActiveAndEnabled()) return;
+    if (!grid || !IsAtWork()) return;
 
     callback = std::move(onComplete);
     pending = true;

@@ -39,7 +39,7 @@ struct Body {
         // By index: a handler that adds a component has the list rebuilt.
         for (std::size_t index = 0; HasListeners() && index < listeners.size(); ++index) {
             const Listener listener = listeners[index];
-            if (!listener.component || !listener.component->IsActiveAndEnabled()) continue;
+            if (!listener.component || !listener.component->IsAtWork()) continue;
             Guarded([&] { tell(*listener.contacts); }, "a contact handler");
         }
     }

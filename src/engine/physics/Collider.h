@@ -22,7 +22,6 @@ public:
     void SetTrigger(bool value) { Change(isTrigger, value); }
     /// Like every size of a collider, in the node's own space.
     Vector3 Center() const { return center; }
-    void SetCenter(Vector3 value) { Change(center, value); }
 
     /// The point of the volume that is closest to `point`, which is `point` itself inside. Also while disabled.
     Vector3 ClosestPoint(Vector3 point) const;
@@ -33,7 +32,7 @@ public:
 
 protected:
     virtual ConvexShape WorldShape() const = 0;
-    Vector3 WorldCenter() const { return GetNode()->TransformPoint(center); }
+    Vector3 WorldCenter() const { return GetNode()->ToWorld(center); }
     Body& OwnBody() const { return *body; }
 
     template <class T>

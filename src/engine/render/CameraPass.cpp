@@ -27,7 +27,6 @@ Surface Surface::Of(const Material& part, const Material& over) {
             .tiled = !over.texture || over.IsTiled(),
             .lit = over.lit,
             .doubleSided = part.doubleSided || over.doubleSided,
-            .onTop = over.onTop,
             .cutoff = std::max(part.cutoff, over.cutoff),
             .brightness = over.Brightness(),
             .opacity = over.Opacity(),
@@ -41,7 +40,7 @@ Brush Brush::Of(const Material& material) {
             {.blend = material.blend == EBlend::Opaque ? EBlend::Alpha : material.blend,
              .brightness = std::max(material.exposure, 1.0f),
              .grey = material.grey,
-             .depthTest = !material.onTop,
+             .depthTest = true,
              .tiled = material.IsTiled()},
             material.UvTransform()};
 }
@@ -81,7 +80,7 @@ void CameraPass::AddMesh(Mesh& mesh, Surface surface, const Matrix4& matrix, Col
                   glm::dot(Vector3(matrix[3]) - eye, forward),
                   solidMeshes.size() + blendedMeshes.size()};
 
-    auto& draws = surface.blend == EBlend::Opaque && !surface.onTop ? solidMeshes : blendedMeshes;
+    auto& draws = surface.blend == EBlend::Opaque ? solidMeshes : blendedMeshes;
     if (!joints.empty()) {
         draw.firstSkinned = skinnedVertices.size();
         Skin(mesh, joints, skinnedVertices);
@@ -132,13 +131,13 @@ void CameraPass::AddBillboard(Vector3 centre, Vector3 halfRight, Vector3 halfUp,
     AddQuad(LerpUnclamped(eye, centre, nearer), halfRight * nearer, halfUp * nearer, color);
 }
 
-void CameraPass::AddRibbon(std::span<const RibbonPoint> points, bool level) {
+void CameraPass::AddRibbon(std::span<const RibbonPoint> points) {
     std::array<DrawVertex, 2> previous{};
     for (std::size_t index = 0; index < points.size(); ++index) {
         const RibbonPoint& point = points[index];
         const Vector3 along =
             points[index == 0 ? 0 : index - 1].position - points[std::min(index + 1, points.size() - 1)].position;
-        const Vector3 half = Normalized(glm::cross(level ? kUp : eye - point.position, along)) * (point.width / 2);
+        const Vector3 half = Normalized(glm::cross(eye - point.position, along)) * (point.width / 2);
         const float v = InverseLerp(0, static_cast<float>(points.size() - 1), static_cast<float>(index));
         const std::array<DrawVertex, 2> edge{
             {{point.position - half, {0, v}, Pack(point.color)}, {point.position + half, {1, v}, Pack(point.color)}}};

@@ -25,7 +25,6 @@ struct Surface {
     bool tiled = false;
     bool lit = true;
     bool doubleSided = false;
-    bool onTop = false;
     bool mirrored = false;
     ETurn turn = ETurn::Scene;
     float cutoff = 0;
@@ -94,8 +93,8 @@ public:
     /// The same for one that faces the camera. Where it would cut into the ground it is brought nearer, unchanged to
     /// the eye.
     void AddBillboard(Vector3 centre, Vector3 halfRight, Vector3 halfUp, Color color);
-    /// A band through the points, level or turned to the camera; the top of the texture is at the first.
-    void AddRibbon(std::span<const RibbonPoint> points, bool level);
+    /// A band through the points, turned to the camera; the top of the texture is at the first.
+    void AddRibbon(std::span<const RibbonPoint> points);
 
     Matrix4 viewProjection{1};
     Vector3 eye{0};

@@ -29,7 +29,7 @@ std::shared_ptr<Material> Material::Load(const AssetFile& file) {
 
 void Material::Describe(Fields<Material>& fields) {
     fields.Add("color", &Material::color).Add("texture", &Material::texture).Add("blend", &Material::blend);
-    fields.Add("lit", &Material::lit).Add("doubleSided", &Material::doubleSided).Add("onTop", &Material::onTop);
+    fields.Add("lit", &Material::lit).Add("doubleSided", &Material::doubleSided);
     fields.Add("cutoff", &Material::cutoff).Add("emission", &Material::emission);
     fields.Add("emissionStrength", &Material::emissionStrength).Add("emissionEnabled", &Material::emissionEnabled);
     fields.Add("rim", &Material::rim).Add("outline", &Material::outline).Add("grey", &Material::grey);
@@ -40,11 +40,6 @@ void Material::Describe(Fields<Material>& fields) {
 
 void Material::SetFloat(std::string_view property, float value) {
     if (const auto member = FindFloat(property)) this->*member = value;
-}
-
-float Material::GetFloat(std::string_view property) const {
-    const auto member = FindFloat(property);
-    return member ? this->*member : 0;
 }
 
 void Material::SetColor(std::string_view property, Color value) {

@@ -23,7 +23,6 @@ public:
 
     /// By the property names of docs/rendering.md: "_Exposure", "_Alpha", "_Frame"... An unknown one has no effect.
     void SetFloat(std::string_view property, float value);
-    float GetFloat(std::string_view property) const;
     /// "_Color" or "_EmissionColor".
     void SetColor(std::string_view property, Color value);
     /// "_EMISSION".
@@ -41,8 +40,6 @@ public:
     EBlend blend = EBlend::Opaque;
     bool lit = true;
     bool doubleSided = false;
-    /// Drawn over whatever stands in front of it.
-    bool onTop = false;
     /// Pixels with less alpha than this are left out.
     float cutoff = 0;
 

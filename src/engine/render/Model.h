@@ -50,7 +50,7 @@ struct ModelClip {
 };
 
 /// Built-in models, white and one unit across; docs/rendering.md says how each lies.
-enum class EShape { None, Quad, Plane, Disc, Ring, Cube, Sphere, Dome, Tube, Funnel, Spike, Crystal, Rock };
+enum class EShape { None, Quad, Plane, Disc, Ring, Cube, Sphere, Tube, Funnel, Spike, Crystal, Rock };
 
 class Model {
 public:

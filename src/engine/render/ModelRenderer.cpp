@@ -18,7 +18,7 @@ ENGINE_COMPONENT(ModelRenderer);
 void ModelRenderer::Describe(Fields<ModelRenderer>& fields) {
     fields.Inherit<Renderer>();
     fields.Add("model", &ModelRenderer::model).Add("shape", &ModelRenderer::shape);
-    fields.Add("sockets", &ModelRenderer::sockets).Add("silhouette", &ModelRenderer::silhouette);
+    fields.Add("silhouette", &ModelRenderer::silhouette);
 }
 
 void ModelRenderer::SetModel(std::shared_ptr<Model> value) {
@@ -33,24 +33,12 @@ void ModelRenderer::OnEnabled() {
     placedRevision = kNotPlaced;
 }
 
-void ModelRenderer::PrepareToDraw() {
-    if (sockets.empty() || !model) return;
-    Pose();
-    for (const auto& [boneName, node] : sockets) {
-        const std::optional<int> bone = model->FindBone(boneName);
-        if (!bone || !node) continue;
-        const Matrix4 matrix = GetNode()->WorldMatrix() * skeleton.bones[*bone];
-        node->SetPosition(matrix[3]);
-        node->SetRotation(LookRotation(matrix[2], matrix[1]));
-    }
-}
-
 void ModelRenderer::Submit(CameraPass& pass) {
     if (!model || model->parts.empty()) return;
     if (placedRevision != model->parts[0].mesh->Revision()) Place();
     if (!pass.Sees(worldBounds)) return;
 
-    if (!model->bones.empty() && sockets.empty()) Pose();
+    if (!model->bones.empty()) Pose();
     const Material& over = CurrentMaterial();
     const auto joints = model->bones.empty() ? std::span<Matrix4>() : skeleton.joints;
     const bool hasSilhouette = silhouette.a > 0;

@@ -6,7 +6,6 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/OrderedMap.h"
 #include "engine/render/Model.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Skinning.h"
@@ -36,7 +35,6 @@ public:
 
     void OnEnabled() override;
     void OnMoved() override { placedRevision = kNotPlaced; }
-    void PrepareToDraw() override;
     void Submit(CameraPass& pass) override;
 
 private:
@@ -48,8 +46,6 @@ private:
 
     std::shared_ptr<Model> model;
     EShape shape = EShape::None;
-    /// By bone name: children of this node that ride on the bone whenever the model is drawn.
-    OrderedMap<std::string, Ref<Node>> sockets;
     /// Unless clear, the model shows in this colour through whatever solid hides it.
     Color silhouette = kClear;
 

@@ -28,18 +28,18 @@ void ParticleEffect::Describe(Fields<ParticleEffect>& fields) {
 }
 
 void ParticleEffect::Play() {
-    if (!GetNode()->IsActiveInHierarchy()) return;
-    for (const auto& effect : GetNode()->GetComponentsInChildren<ParticleEffect>()) {
+    if (!GetNode()->IsActiveInScene()) return;
+    for (const auto& effect : GetNode()->FindComponentsBelow<ParticleEffect>()) {
         if (!effect->loop || !effect->emitting) effect->Restart();
     }
 }
 
 void ParticleEffect::Stop() {
-    for (const auto& effect : GetNode()->GetComponentsInChildren<ParticleEffect>()) effect->StopEmitting();
+    for (const auto& effect : GetNode()->FindComponentsBelow<ParticleEffect>()) effect->StopEmitting();
 }
 
 void ParticleEffect::Clear() {
-    for (const auto& effect : GetNode()->GetComponentsInChildren<ParticleEffect>()) {
+    for (const auto& effect : GetNode()->FindComponentsBelow<ParticleEffect>()) {
         for (LayerState& state : effect->states) state.particles.clear();
     }
 }
@@ -79,7 +79,7 @@ void ParticleEffect::OnLateUpdate() {
 
     if (IsPlaying()) return;
     if (deactivateWhenDone) {
-        const auto family = GetNode()->GetComponentsInChildren<ParticleEffect>();
+        const auto family = GetNode()->FindComponentsBelow<ParticleEffect>();
         if (std::ranges::any_of(family, [](const auto& effect) { return effect->IsPlaying(); })) return;
         GetNode()->SetActive(false);
     }

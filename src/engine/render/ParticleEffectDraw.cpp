@@ -145,7 +145,7 @@ private:
             ribbon[index] = {PlaceAt(shown, shown.age - std::min(layer.trail, shown.age) * behind),
                              shown.size.x * kTrailWidth * (1 - behind), color.WithAlpha(color.a * (1 - behind))};
         }
-        pass.AddRibbon(ribbon, false);
+        pass.AddRibbon(ribbon);
     }
 
     void DrawSolids(const Model& model, std::span<const Particle> particles) {

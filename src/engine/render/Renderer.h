@@ -29,8 +29,6 @@ public:
     void OnEnabled() override;
     void OnDisabled() override;
 
-    /// Before the first camera of a frame that is drawn.
-    virtual void PrepareToDraw() {}
     /// Hands the pass what the camera can see of it.
     virtual void Submit(CameraPass& pass) = 0;
 

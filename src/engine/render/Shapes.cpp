@@ -86,7 +86,6 @@ Geometry Build(EShape shape) {
         case EShape::Ring: return Lathe({{0.38f, 0}, {0.5f, 0}}, 2 * kRoundSides);
         case EShape::Cube: return Faceted(Lathe({{0, 0.5f}, {corner, 0.5f}, {corner, -0.5f}, {0, -0.5f}}, 4, 45));
         case EShape::Sphere: return Lathe(Arc(180, 10), 16);
-        case EShape::Dome: return Lathe(Arc(90, 6), kRoundSides);
         case EShape::Tube: return Lathe({{0.5f, 1}, {0.5f, 0}}, kRoundSides);
         case EShape::Funnel: return Lathe({{0.5f, 1}, {0.3f, 0.66f}, {0.16f, 0.33f}, {0.08f, 0}}, 16);
         case EShape::Spike: return Faceted(Lathe({{0, 1}, {0.4f, 0.4f}, {0.5f, 0}, {0, 0}}, 5));

@@ -18,7 +18,6 @@ ENGINE_COMPONENT(Trail);
 void Trail::Describe(Fields<Trail>& fields) {
     fields.Inherit<Renderer>();
     fields.Add("seconds", &Trail::seconds).Add("width", &Trail::width).Add("colors", &Trail::colors);
-    fields.Add("flat", &Trail::flat);
 }
 
 void Trail::OnLateUpdate() {
@@ -49,7 +48,7 @@ void Trail::Submit(CameraPass& pass) {
     }
     if (!pass.Sees(bounds)) return;
     pass.BeginQuads(Brush::Of(CurrentMaterial()), bounds.Centre());
-    pass.AddRibbon(ribbon, flat);
+    pass.AddRibbon(ribbon);
 }
 
 const Material& Trail::DefaultMaterial() const {

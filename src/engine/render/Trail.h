@@ -31,8 +31,6 @@ private:
     /// From the head to the tail.
     OverLife<float> width{{0.4f, 0}};
     OverLife<Color> colors{{kWhite, kWhite.WithAlpha(0)}};
-    /// Lies level, like the sweep of a blade, and does not turn to the camera.
-    bool flat = false;
 
     /// Newest first.
     std::deque<Point> points;

@@ -85,7 +85,6 @@ public:
     void SetPaused(bool value);
     /// Once; then flushes the preferences.
     void DeliverQuit();
-    bool IsFocused() const { return focused; }
     bool IsPaused() const { return paused; }
 
     Event<bool> focusChanged;

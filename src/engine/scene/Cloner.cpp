@@ -20,7 +20,7 @@ std::shared_ptr<Node> Cloner::CopyStructure(const Node& original) {
     copy->tag = original.tag;
     copy->layer = original.layer;
     copy->local = original.local;
-    copy->activeSelf = original.activeSelf;
+    copy->switchedOn = original.switchedOn;
 
     copy->components.reserve(original.components.size());
     for (const auto& component : original.components) {

@@ -49,7 +49,7 @@ bool Component::CallHandler(std::string_view name, const Argument& argument) {
 
 Routine Component::StartRoutine(const Task<>& task) {
     const Routine routine = Keep(state.routines, task);
-    if (state.ending || !ownNode->IsActiveInHierarchy()) routine.Stop();
+    if (state.ending || !ownNode->IsActiveInScene()) routine.Stop();
     return routine;
 }
 

@@ -32,7 +32,7 @@ public:
     bool IsEnabled() const { return state.enabled; }
     void SetEnabled(bool value);
     /// Enabled, on a node that is active in the hierarchy: between `OnEnabled` and `OnDisabled`.
-    bool IsActiveAndEnabled() const { return state.running; }
+    bool IsAtWork() const { return state.running; }
     /// Destroys this component, but not its node, at the end of the frame.
     void RemoveFromNode();
 

@@ -54,7 +54,7 @@ void Node::SetLayer(int value) {
 }
 
 void Node::SetActive(bool active) {
-    if (std::exchange(activeSelf, active) == active) return;
+    if (std::exchange(switchedOn, active) == active) return;
     if (parent) parent->Notify(&Component::OnChildrenChanged);
     Shared<World>().Refresh(*this);
 }

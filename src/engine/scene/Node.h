@@ -46,9 +46,9 @@ public:
     int Layer() const { return layer; }
     void SetLayer(int value);
 
-    bool IsActiveSelf() const { return activeSelf; }
+    bool IsSwitchedOn() const { return switchedOn; }
     /// Active itself, under active ancestors, and in the scene: never true of a template.
-    bool IsActiveInHierarchy() const { return activeInHierarchy; }
+    bool IsActiveInScene() const { return activeInScene; }
     void SetActive(bool active);
 
     // Hierarchy
@@ -64,8 +64,8 @@ public:
     const std::vector<std::shared_ptr<Node>>& ChildList() const { return children; }
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
-    void SetAsFirstSibling() { SetSiblingIndex(0); }
-    void SetAsLastSibling() { SetSiblingIndex(INT32_MAX); }
+    void PlaceFirst() { SetSiblingIndex(0); }
+    void PlaceLast() { SetSiblingIndex(INT32_MAX); }
     /// True of the node itself too.
     bool IsInside(const Node* ancestor) const;
     /// By a path of names, "Panel/Title"; inactive nodes are found.
@@ -102,8 +102,8 @@ public:
     void LookAt(Vector3 point);
     /// Turns about the node's own axes.
     void Rotate(Vector3 degrees) { SetLocalRotation(local.rotation * Euler(degrees)); }
-    Vector3 TransformPoint(Vector3 localPoint) const;
-    Vector3 InverseTransformPoint(Vector3 worldPoint) const;
+    Vector3 ToWorld(Vector3 localPoint) const;
+    Vector3 ToLocal(Vector3 worldPoint) const;
 
     // Components. `T` may be a base class or an interface.
 
@@ -123,26 +123,19 @@ public:
         return nullptr;
     }
 
-    template <class T>
-    std::vector<Ref<T>> GetComponents() const {
-        std::vector<Ref<T>> found;
-        Collect(found);
-        return found;
-    }
-
     /// This node, active or not, and then its descendants, depth first.
     template <class T>
-    Ref<T> GetComponentInChildren(ESearch search = ESearch::ActiveOnly) const {
+    Ref<T> FindComponentBelow(ESearch search = ESearch::ActiveOnly) const {
         if (auto own = GetComponent<T>()) return own;
         for (const auto& child : children) {
             if (!child->IsSeenBy(search)) continue;
-            if (auto found = child->GetComponentInChildren<T>(search)) return found;
+            if (auto found = child->FindComponentBelow<T>(search)) return found;
         }
         return nullptr;
     }
 
     template <class T>
-    std::vector<Ref<T>> GetComponentsInChildren(ESearch search = ESearch::ActiveOnly) const {
+    std::vector<Ref<T>> FindComponentsBelow(ESearch search = ESearch::ActiveOnly) const {
         std::vector<Ref<T>> found;
         CollectBelow(found, search);
         return found;
@@ -150,7 +143,7 @@ public:
 
     /// This node, and then its ancestors.
     template <class T>
-    Ref<T> GetComponentInParent() const {
+    Ref<T> FindComponentAbove() const {
         for (const Node* node = this; node; node = node->parent) {
             if (auto found = node->GetComponent<T>()) return found;
         }
@@ -174,18 +167,13 @@ private:
         Vector3 scale = kOne;
     };
 
-    bool IsSeenBy(ESearch search) const { return activeSelf || search == ESearch::IncludeInactive; }
-
-    template <class T>
-    void Collect(std::vector<Ref<T>>& found) const {
-        for (const auto& component : components) {
-            if (T* match = dynamic_cast<T*>(component.get())) found.emplace_back(match);
-        }
-    }
+    bool IsSeenBy(ESearch search) const { return switchedOn || search == ESearch::IncludeInactive; }
 
     template <class T>
     void CollectBelow(std::vector<Ref<T>>& found, ESearch search) const {
-        Collect(found);
+        for (const auto& component : components) {
+            if (T* match = dynamic_cast<T*>(component.get())) found.emplace_back(match);
+        }
         for (const auto& child : children) {
             if (child->IsSeenBy(search)) child->CollectBelow(found, search);
         }
@@ -209,8 +197,8 @@ private:
     std::vector<std::shared_ptr<Component>> components;
     int layer = 0;
     mutable bool worldIsStale = true;
-    bool activeSelf = true;
-    bool activeInHierarchy = false;
+    bool switchedOn = true;
+    bool activeInScene = false;
     bool isSceneRoot = false;
     bool persistent = false;
     bool destroyRequested = false;

@@ -25,7 +25,7 @@ void Node::SetLocalScale(Vector3 scale) {
 }
 
 void Node::SetPosition(Vector3 position) {
-    SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
+    SetLocalPosition(parent ? parent->ToLocal(position) : position);
 }
 
 void Node::SetRotation(Quaternion rotation) {
@@ -45,12 +45,12 @@ Matrix4 Node::WorldMatrix() const {
     return matrix;
 }
 
-Vector3 Node::TransformPoint(Vector3 localPoint) const {
+Vector3 Node::ToWorld(Vector3 localPoint) const {
     const Placement& placed = InWorld();
     return placed.position + placed.rotation * (placed.scale * localPoint);
 }
 
-Vector3 Node::InverseTransformPoint(Vector3 worldPoint) const {
+Vector3 Node::ToLocal(Vector3 worldPoint) const {
     const Placement& placed = InWorld();
     Vector3 point = glm::conjugate(placed.rotation) * (worldPoint - placed.position);
     for (int axis = 0; axis < 3; ++axis) point[axis] = placed.scale[axis] != 0 ? point[axis] / placed.scale[axis] : 0;
@@ -60,7 +60,7 @@ Vector3 Node::InverseTransformPoint(Vector3 worldPoint) const {
 void Node::UpdateWorld() const {
     world = local;
     if (parent) {
-        world.position = parent->TransformPoint(local.position);
+        world.position = parent->ToWorld(local.position);
         world.rotation = parent->world.rotation * local.rotation;
         world.scale = parent->world.scale * local.scale;
     }

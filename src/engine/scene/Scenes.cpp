@@ -13,7 +13,7 @@ namespace {
 template <class Test>
 Node* FindActive(const std::vector<std::shared_ptr<Node>>& nodes, const Test& test) {
     for (const auto& node : nodes) {
-        if (!node->IsActiveInHierarchy()) continue;
+        if (!node->IsActiveInScene()) continue;
         if (test(*node)) return node.get();
         if (Node* found = FindActive(node->ChildList(), test)) return found;
     }
@@ -94,13 +94,9 @@ Ref<Node> Scenes::Find(std::string_view path) {
     if (slash == path.npos) return FindActive(Roots(), [&](const Node& node) { return node.name == path; });
     for (const auto& root : Roots()) {
         if (root->name != path.substr(0, slash)) continue;
-        if (auto found = root->Find(path.substr(slash + 1)); found && found->IsActiveInHierarchy()) return found;
+        if (auto found = root->Find(path.substr(slash + 1)); found && found->IsActiveInScene()) return found;
     }
     return nullptr;
-}
-
-Ref<Node> Scenes::FindWithTag(std::string_view tag) {
-    return FindActive(Roots(), [&](const Node& node) { return node.tag == tag; });
 }
 
 Task<Ref<Node>> InstantiateAsync(Ref<Node> original, Ref<Node> parent) {

@@ -37,14 +37,13 @@ Event<>& SceneLoaded();
 const std::vector<std::shared_ptr<Node>>& Roots();
 /// An active node by a path from the top, "MainUI/ScreenRoot"; a single name is sought at any depth.
 Ref<Node> Find(std::string_view path);
-Ref<Node> FindWithTag(std::string_view tag);
 
 template <class T>
 std::vector<Ref<T>> FindAll(ESearch search = ESearch::ActiveOnly) {
     std::vector<Ref<T>> all;
     for (const auto& root : Roots()) {
-        if (search == ESearch::ActiveOnly && !root->IsActiveSelf()) continue;
-        for (auto& found : root->GetComponentsInChildren<T>(search)) all.push_back(std::move(found));
+        if (search == ESearch::ActiveOnly && !root->IsSwitchedOn()) continue;
+        for (auto& found : root->FindComponentsBelow<T>(search)) all.push_back(std::move(found));
     }
     return all;
 }
@@ -52,8 +51,8 @@ std::vector<Ref<T>> FindAll(ESearch search = ESearch::ActiveOnly) {
 template <class T>
 Ref<T> FindFirst(ESearch search = ESearch::ActiveOnly) {
     for (const auto& root : Roots()) {
-        if (search == ESearch::ActiveOnly && !root->IsActiveSelf()) continue;
-        if (auto found = root->GetComponentInChildren<T>(search)) return found;
+        if (search == ESearch::ActiveOnly && !root->IsSwitchedOn()) continue;
+        if (auto found = root->FindComponentBelow<T>(search)) return found;
     }
     return nullptr;
 }

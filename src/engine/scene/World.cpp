@@ -50,9 +50,9 @@ void World::RefreshRoots() {
 }
 
 void World::Propagate(Node& node) {
-    const bool active = node.activeSelf && (node.parent ? node.parent->activeInHierarchy : node.isSceneRoot);
-    if (active == node.activeInHierarchy) return;
-    node.activeInHierarchy = active;
+    const bool active = node.switchedOn && (node.parent ? node.parent->activeInScene : node.isSceneRoot);
+    if (active == node.activeInScene) return;
+    node.activeInScene = active;
     for (const auto& component : node.components) pending.push_back(component.get());
     for (const auto& child : node.children) Propagate(*child);
 }
@@ -65,7 +65,7 @@ void World::RefreshPending(std::size_t first) {
 // Any callback may switch the node or the component again, so each step looks at the state as it is by then.
 void World::Refresh(Component& component) {
     auto& state = component.state;
-    const auto nodeIsActive = [&] { return !state.ending && component.ownNode->activeInHierarchy; };
+    const auto nodeIsActive = [&] { return !state.ending && component.ownNode->activeInScene; };
     if (nodeIsActive() && !state.created) {
         state.created = true;
         Call(component, &Component::OnCreated);
@@ -131,7 +131,7 @@ void World::Broadcast(const std::function<void(Component&)>& callback) {
     std::vector<std::shared_ptr<Component>> all;
     for (const auto& root : roots) CollectComponents(*root, all);
     for (const auto& component : all) {
-        if (component->ownNode->activeInHierarchy) Guarded([&] { callback(*component); }, component->TypeName());
+        if (component->ownNode->activeInScene) Guarded([&] { callback(*component); }, component->TypeName());
     }
 }
 
@@ -166,7 +166,7 @@ void World::DestroyNow(const std::vector<Ref<Node>>& nodes) {
     };
     for (const Ref<Node>& node : nodes) {
         node->destroyRequested = true;
-        node->activeSelf = false;
+        node->switchedOn = false;
         Propagate(*node);
     }
     pending.clear();

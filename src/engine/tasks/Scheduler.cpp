@@ -25,11 +25,6 @@ Wait Wait::RealSeconds(float seconds, CancellationToken token) {
     return {EClock::Real, seconds, std::move(token)};
 }
 
-Task<> Wait::Until(std::function<bool()> condition, CancellationToken token) {
-    token.ThrowIfCancelled();
-    while (!condition()) co_await NextFrame(token);
-}
-
 void Wait::Enqueue(Detail::Waiter waiter) const {
     Shared<Scheduler>().Add(*this, std::move(waiter));
 }

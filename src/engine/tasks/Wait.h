@@ -19,8 +19,6 @@ public:
     /// Scaled time. Never ends in the frame in which it began.
     static Wait Seconds(float seconds, CancellationToken token = {});
     static Wait RealSeconds(float seconds, CancellationToken token = {});
-    /// Tested now, and then once a frame.
-    static Task<> Until(std::function<bool()> condition, CancellationToken token = {});
 
     bool await_ready() const { return token.IsCancelled(); }
     template <class Promise>

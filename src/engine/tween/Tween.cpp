@@ -36,8 +36,8 @@ auto Toward(Quaternion to) {
 
 /// A path from zero through `offset(0)`, `offset(1)`... and back to zero.
 template <class Offset>
-auto Wobble(float seconds, int vibrato, Offset offset) {
-    const int legs = Clamp(TruncateToInt(seconds * static_cast<float>(vibrato)), 2, 1000);
+auto Wobble(float seconds, int swings, Offset offset) {
+    const int legs = Clamp(TruncateToInt(seconds * static_cast<float>(swings)), 2, 1000);
     std::vector<Vector3> points(static_cast<std::size_t>(legs) + 1);
     for (int leg = 0; leg + 1 < legs; ++leg) {
         points[static_cast<std::size_t>(leg) + 1] =
@@ -76,32 +76,23 @@ Tween Tween::LocalMove(const Ref<Node>& node, Vector3 to, float seconds) {
     return Drive(node, &Node::LocalPosition, &Node::SetLocalPosition, seconds, Toward(to));
 }
 
-Tween Tween::Rotate(const Ref<Node>& node, Quaternion to, float seconds) {
-    return Drive(node, &Node::Rotation, &Node::SetRotation, seconds, Toward(to));
-}
-
 Tween Tween::LocalRotate(const Ref<Node>& node, Quaternion to, float seconds) {
     return Drive(node, &Node::LocalRotation, &Node::SetLocalRotation, seconds, Toward(to));
-}
-
-Tween Tween::Spin(const Ref<Node>& node, Vector3 degrees, float seconds) {
-    return Drive(node, &Node::LocalRotation, &Node::SetLocalRotation, seconds,
-                 [degrees](Quaternion from, float t) { return from * Euler(degrees * t); });
 }
 
 Tween Tween::Scale(const Ref<Node>& node, Vector3 to, float seconds) {
     return Drive(node, &Node::LocalScale, &Node::SetLocalScale, seconds, Toward(to));
 }
 
-Tween Tween::PunchScale(const Ref<Node>& node, Vector3 punch, float seconds, int vibrato, float elasticity) {
+Tween Tween::PunchScale(const Ref<Node>& node, Vector3 punch, float seconds, int swings, float elasticity) {
     const auto swing = [=](int leg) { return leg % 2 == 0 ? punch : -punch * Clamp01(elasticity); };
-    return Drive(node, &Node::LocalScale, &Node::SetLocalScale, seconds, Wobble(seconds, vibrato, swing))
+    return Drive(node, &Node::LocalScale, &Node::SetLocalScale, seconds, Wobble(seconds, swings, swing))
         .Ease(EEase::Linear);
 }
 
-Tween Tween::ShakePosition(const Ref<Node>& node, float strength, float seconds, int vibrato) {
-    const auto jolt = [=](int) { return Normalized(Random::InsideUnitSphere()) * strength; };
-    return Drive(node, &Node::LocalPosition, &Node::SetLocalPosition, seconds, Wobble(seconds, vibrato, jolt))
+Tween Tween::ShakePosition(const Ref<Node>& node, float strength, float seconds, int swings) {
+    const auto jolt = [=](int) { return Normalized(Random::InUnitBall()) * strength; };
+    return Drive(node, &Node::LocalPosition, &Node::SetLocalPosition, seconds, Wobble(seconds, swings, jolt))
         .Ease(EEase::Linear);
 }
 
@@ -123,11 +114,7 @@ Tween Tween::Join(const Tween& step) const {
     return *this;
 }
 
-Tween Tween::AppendInterval(float seconds) const {
-    return Append(Progress(nullptr, seconds, nullptr));
-}
-
-Tween Tween::AppendCallback(std::function<void()> action) const {
+Tween Tween::ThenCall(std::function<void()> action) const {
     return Append(After(nullptr, 0, std::move(action)));
 }
 

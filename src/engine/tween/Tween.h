@@ -15,21 +15,13 @@ namespace Engine {
 
 enum class EEase {
     Linear,
-    InSine,
-    OutSine,
     InOutSine,
     InQuad,
     OutQuad,
-    InOutQuad,
     InCubic,
     OutCubic,
     InOutCubic,
-    InExpo,
-    OutExpo,
-    InBack,
     OutBack,
-    OutBounce,
-    OutElastic,
 };
 
 float ApplyEase(EEase ease, float t);
@@ -80,26 +72,21 @@ public:
     static Tween Move(const Ref<Node>& node, Vector3 to, float seconds);
     static Tween LocalMove(const Ref<Node>& node, Vector3 to, float seconds);
     /// Along the shorter arc.
-    static Tween Rotate(const Ref<Node>& node, Quaternion to, float seconds);
     static Tween LocalRotate(const Ref<Node>& node, Quaternion to, float seconds);
-    /// About the node's own axes, by any amount: 720 is two turns.
-    static Tween Spin(const Ref<Node>& node, Vector3 degrees, float seconds);
     static Tween Scale(const Ref<Node>& node, Vector3 to, float seconds);
-    /// Swings out by `punch` and settles back, `vibrato` times a second; `elasticity` is how far it swings the other
+    /// Swings out by `punch` and settles back, `swings` times a second; `elasticity` is how far it swings the other
     /// way.
-    static Tween PunchScale(const Ref<Node>& node, Vector3 punch, float seconds, int vibrato = 10,
-                            float elasticity = 1);
-    /// Jitters the local position `vibrato` times a second, fading out.
-    static Tween ShakePosition(const Ref<Node>& node, float strength, float seconds, int vibrato = 10);
+    static Tween PunchScale(const Ref<Node>& node, Vector3 punch, float seconds, int swings = 10, float elasticity = 1);
+    /// Jitters the local position `swings` times a second, fading out.
+    static Tween ShakePosition(const Ref<Node>& node, float strength, float seconds, int swings = 10);
     static Tween After(const Object* target, float seconds, std::function<void()> action);
 
-    /// An empty timeline, to be filled by the four calls below. What is put in it runs on its clock and ends with it.
+    /// An empty timeline, to be filled by the three calls below. What is put in it runs on its clock and ends with it.
     static Tween Sequence(const Object* target);
     Tween Append(const Tween& step) const;
     /// Starts together with what was last appended.
     Tween Join(const Tween& step) const;
-    Tween AppendInterval(float seconds) const;
-    Tween AppendCallback(std::function<void()> action) const;
+    Tween ThenCall(std::function<void()> action) const;
 
     /// Quadratic out unless set; a sequence is linear.
     Tween Ease(EEase ease) const;

@@ -87,7 +87,7 @@ Vector2 Arranger::AnchoredSize(Rect& rect, Vector2 parentSize) {
 bool Arranger::IsInFlow(const Rect& child, const Rect& parent) {
     const Node& node = *child.GetNode();
     const bool leaving = node.IsDestroyRequested() && !parent.GetNode()->IsDestroyRequested();
-    return !child.floating && node.IsActiveSelf() && !leaving;
+    return !child.floating && node.IsSwitchedOn() && !leaving;
 }
 
 std::vector<Rect*> Arranger::FlowChildren(const Rect& rect) {

@@ -11,7 +11,7 @@ void Button::Describe(Fields<Button>& fields) {
 }
 
 void Button::OnPointerClick(const PointerEvent&) {
-    if (IsActiveAndEnabled() && IsInteractable()) clicked.Raise();
+    if (IsAtWork() && IsInteractable()) clicked.Raise();
 }
 
 }  // namespace Engine

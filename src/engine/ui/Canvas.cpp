@@ -25,7 +25,7 @@ float Canvas::ScaleFactor() const {
 
 bool Canvas::IsRoot() const {
     const Ref<Node> parent = GetNode()->Parent();
-    return !parent || !parent->GetComponentInParent<Canvas>();
+    return !parent || !parent->FindComponentAbove<Canvas>();
 }
 
 void Canvas::OnEnabled() {

@@ -28,7 +28,7 @@ void Control::SetInteractable(bool value) {
 }
 
 void Control::Select() {
-    if (IsActiveAndEnabled() && IsInteractable()) Shared<UISystem>().Select(this);
+    if (IsAtWork() && IsInteractable()) Shared<UISystem>().Select(this);
 }
 
 bool Control::IsSelected() const {

@@ -16,13 +16,6 @@ const std::pair<std::string_view, Anchors> kAnchorNames[] = {
     {"fill-y", {{0.5f, 0}, {0.5f, 1}}},
 };
 
-template <class T>
-T ValueOf(const JsonInput& in) {
-    T value{};
-    ReadJson(value, in);
-    return value;
-}
-
 float& EdgeNamed(Insets& insets, const JsonInput& member) {
     if (member.Key() == "left") return insets.min.x;
     if (member.Key() == "bottom") return insets.min.y;
@@ -54,15 +47,15 @@ void JsonCodec<Insets>::Read(Insets& insets, const JsonInput& in) {
             EdgeNamed(insets, member) = member.AsFloat();
         }
     } else if (in.IsArray() && in.ArraySize() == 4) {
-        const auto edges = ValueOf<Vector4>(in);
+        const auto edges = ReadAs<Vector4>(in);
         insets = {{edges[0], edges[3]}, {edges[2], edges[1]}};
     } else {
-        insets.min = insets.max = ValueOf<Vector2>(in);
+        insets.min = insets.max = ReadAs<Vector2>(in);
     }
 }
 
 void JsonCodec<Alignment>::Read(Alignment& alignment, const JsonInput& in) {
-    const auto anchors = ValueOf<Anchors>(in);
+    const auto anchors = ReadAs<Anchors>(in);
     if (anchors.min != anchors.max) in.Fail("expected a point, not " + in.Dump());
     alignment.at = anchors.min;
 }
@@ -74,10 +67,10 @@ void JsonCodec<Anchors>::Read(Anchors& anchors, const JsonInput& in) {
         if (found == std::end(kAnchorNames)) in.Fail("not the name of a place: " + in.Dump());
         anchors = found->second;
     } else if (in.IsArray() && in.ArraySize() == 4) {
-        const auto corners = ValueOf<Vector4>(in);
+        const auto corners = ReadAs<Vector4>(in);
         anchors = {{corners[0], corners[1]}, {corners[2], corners[3]}};
     } else {
-        anchors.min = anchors.max = ValueOf<Vector2>(in);
+        anchors.min = anchors.max = ReadAs<Vector2>(in);
     }
 }
 

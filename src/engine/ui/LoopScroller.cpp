@@ -43,7 +43,7 @@ void LoopScroller::Reload() {
 
 Ref<Node> LoopScroller::TakeCell(const Ref<Node>& cellTemplate) {
     const auto idle = std::find_if(cells.begin(), cells.end(), [&](const Cell& cell) {
-        return cell.origin == cellTemplate.Id() && cell.node && !cell.node->IsActiveSelf();
+        return cell.origin == cellTemplate.Id() && cell.node && !cell.node->IsSwitchedOn();
     });
     Ref<Node> node = idle != cells.end() ? idle->node : nullptr;
     if (!node) {
@@ -57,7 +57,7 @@ Ref<Node> LoopScroller::TakeCell(const Ref<Node>& cellTemplate) {
 Ref<Node> LoopScroller::Container() {
     if (!container) {
         container = Node::Create("Cells", GetNode());
-        container->SetAsFirstSibling();
+        container->PlaceFirst();
         container->AddComponent<Mask>();
     }
     return container;

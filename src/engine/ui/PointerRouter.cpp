@@ -17,7 +17,7 @@ std::vector<Ref<Handler>> HandlersOf(const Node* node) {
     if (!node) return handlers;
     for (const auto& component : node->ComponentList()) {
         auto* handler = dynamic_cast<Handler*>(component.get());
-        if (handler && component->IsActiveAndEnabled()) handlers.emplace_back(handler);
+        if (handler && component->IsAtWork()) handlers.emplace_back(handler);
     }
     return handlers;
 }

@@ -99,7 +99,7 @@ Area Rect::LocalArea() {
 
 std::array<Vector3, 4> Rect::WorldCorners() {
     const Area area = LocalArea();
-    const auto corner = [&](float x, float y) { return GetNode()->TransformPoint(Vector3(area.At({x, y}), 0)); };
+    const auto corner = [&](float x, float y) { return GetNode()->ToWorld(Vector3(area.At({x, y}), 0)); };
     return {corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)};
 }
 

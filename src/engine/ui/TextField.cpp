@@ -50,7 +50,7 @@ void TextField::SetTextWithoutNotify(std::string_view value) {
 }
 
 void TextField::Focus() {
-    wantsFocus = !IsActiveAndEnabled();
+    wantsFocus = !IsAtWork();
     Select();
     MoveCaret(Text::Length(text), false);
 }

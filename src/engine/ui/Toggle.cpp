@@ -8,7 +8,7 @@ ENGINE_COMPONENT(Toggle);
 
 void Toggle::Describe(Fields<Toggle>& fields) {
     fields.Inherit<Control>().Add("on", &Toggle::on).Add("changed", &Toggle::changed);
-    fields.Add("onMark", &Toggle::onMark).Add("offMark", &Toggle::offMark);
+    fields.Add("onMark", &Toggle::onMark);
 }
 
 void Toggle::SetOn(bool value) {
@@ -20,11 +20,10 @@ void Toggle::SetOn(bool value) {
 void Toggle::SetOnWithoutNotify(bool value) {
     on = value;
     if (onMark) onMark->SetActive(on);
-    if (offMark) offMark->SetActive(!on);
 }
 
 void Toggle::OnPointerClick(const PointerEvent&) {
-    if (IsActiveAndEnabled() && IsInteractable()) SetOn(!on);
+    if (IsAtWork() && IsInteractable()) SetOn(!on);
 }
 
 }  // namespace Engine

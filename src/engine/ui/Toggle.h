@@ -22,9 +22,8 @@ public:
 
 private:
     bool on = false;
-    /// Shown while it is on, and off. Both are optional.
+    /// Shown while it is on; optional.
     Ref<Node> onMark;
-    Ref<Node> offMark;
 };
 
 }  // namespace Engine

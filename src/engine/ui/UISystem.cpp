@@ -31,7 +31,7 @@ bool IsShownRoot(const Canvas& canvas, ECanvasSpace space) {
 std::optional<float> PixelsPerUnit(const Camera& camera, const Node& canvas) {
     const Vector3 center = camera.WorldToScreenPoint(canvas.Position());
     if (center.z <= 0 || !WholeScreen().Grown(Screen::Size().y / 2).Contains(Vector2(center))) return std::nullopt;
-    const Vector3 beside = camera.WorldToScreenPoint(canvas.TransformPoint(kRight));
+    const Vector3 beside = camera.WorldToScreenPoint(canvas.ToWorld(kRight));
     const float exact = glm::distance(Vector2(center), Vector2(beside));
     if (!(exact > 0)) return std::nullopt;
     // In half octaves, so that a sign that moves does not ask for new glyphs in every frame.

@@ -1,6 +1,5 @@
 #include "engine/ui/UITween.h"
 
-#include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/ScrollView.h"
 
@@ -15,18 +14,10 @@ Tween Property(const Ref<T>& target, Getter get, Setter set, Value to, float sec
 
 }  // namespace
 
-Tween Move(const Ref<Rect>& rect, Vector2 to, float seconds) {
-    return Property(rect, &Rect::AnchoredPosition, &Rect::SetAnchoredPosition, to, seconds);
-}
-
 Tween MoveY(const Ref<Rect>& rect, float to, float seconds) {
     const auto get = [](Rect* moved) { return moved->AnchoredPosition().y; };
     const auto set = [](Rect* moved, float y) { moved->SetAnchoredPosition({moved->AnchoredPosition().x, y}); };
     return Property(rect, get, set, to, seconds);
-}
-
-Tween Fill(const Ref<Image>& image, float to, float seconds) {
-    return Property(image, &Image::FillAmount, &Image::SetFillAmount, to, seconds);
 }
 
 Tween ScrollVertically(const Ref<ScrollView>& view, float to, float seconds) {

@@ -6,16 +6,13 @@
 
 namespace Engine {
 
-class Image;
 class Rect;
 class ScrollView;
 
 namespace UITween {
 
 /// Of the anchored position.
-Tween Move(const Ref<Rect>& rect, Vector2 to, float seconds);
 Tween MoveY(const Ref<Rect>& rect, float to, float seconds);
-Tween Fill(const Ref<Image>& image, float to, float seconds);
 Tween ScrollVertically(const Ref<ScrollView>& view, float to, float seconds);
 
 }  // namespace UITween

@@ -63,7 +63,7 @@ void UIWalk::Visit(UIItem item, std::vector<UIItem>& items) {
     const Affine transform = item.transform;
     for (const auto& child : item.rect->GetNode()->ChildList()) {
         // What is about to go has already given up its place in the layout.
-        if (!child->IsActiveSelf() || child->IsDestroyRequested()) continue;
+        if (!child->IsSwitchedOn() || child->IsDestroyRequested()) continue;
         item.rect = Rect::Of(child.get());
         item.transform = transform * LocalTransform(*child);
         Visit(item, items);

@@ -102,7 +102,7 @@ Task<> SoundService::PlaySound(std::string soundPath, bool isLoop) {
 }
 
 void SoundService::CreateAudioSourceAndPlay(std::string_view soundPath, bool isLoop, const Ref<Node>& parent) {
-    if (parent && parent->GetComponentInChildren<AudioSource>(ESearch::IncludeInactive)) return;
+    if (parent && parent->FindComponentBelow<AudioSource>(ESearch::IncludeInactive)) return;
 
     const Ref<Node> node = Node::Create(std::string(soundPath), parent);
     node->SetPosition(kZero);

@@ -87,7 +87,7 @@ std::optional<std::size_t> ObjectPoolerService::GetPoolIndex(std::string_view po
 Ref<Node> ObjectPoolerService::FindFreeNode(std::size_t poolIndex) const {
     for (const Ref<Node>& node : pools[poolIndex].pooledObjects) {
         // A node that was moved under another parent can be destroyed with it.
-        if (node && !node->IsActiveSelf() && !node->IsDestroyRequested()) return node;
+        if (node && !node->IsSwitchedOn() && !node->IsDestroyRequested()) return node;
     }
     return nullptr;
 }

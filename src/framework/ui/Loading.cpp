@@ -34,7 +34,7 @@ Task<> Loading::PreloadAsync() {
 
 bool Loading::IsVisible() {
     const Loading* instance = FindShared<Loading>();
-    return instance && instance->loadingObject && instance->loadingObject->IsActiveInHierarchy();
+    return instance && instance->loadingObject && instance->loadingObject->IsActiveInScene();
 }
 
 Task<> Loading::OpenLoading(Ref<Node> parent, bool isForced) {

@@ -11,7 +11,7 @@ Task<> UIScreenBase::Initialize(std::shared_ptr<IViewModelBase> vm) {
 
 Task<> UIScreenBase::Show() {
     GetNode()->SetActive(true);
-    GetNode()->SetAsLastSibling();
+    GetNode()->PlaceLast();
     if (viewModel) viewModel->OnShow();
     co_return;
 }

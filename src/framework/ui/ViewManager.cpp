@@ -36,7 +36,7 @@ ViewManager::ViewTask ViewManager::CreateView(ViewType type, EInitialize initial
 
 void ViewManager::Clear() {
     if (!root) return;
-    for (const Ref<UIScreenBase>& view : root->GetComponentsInChildren<UIScreenBase>(ESearch::IncludeInactive)) {
+    for (const Ref<UIScreenBase>& view : root->FindComponentsBelow<UIScreenBase>(ESearch::IncludeInactive)) {
         view->GetNode()->Destroy();
     }
 }

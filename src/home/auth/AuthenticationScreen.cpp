@@ -42,7 +42,7 @@ Task<> AuthenticationScreen::Initialize(std::shared_ptr<IViewModelBase> vm) {
     closeButton->Bind(this, &AuthenticationScreen::OnCloseButtonClicked, EButtonSoundType::Negative);
     if (socialLoginCloseButton) socialLoginCloseButton->SetButtonSoundType(EButtonSoundType::Negative);
 
-    if (const auto label = accountLoginButton->GetNode()->GetComponentInChildren<Label>(ESearch::IncludeInactive)) {
+    if (const auto label = accountLoginButton->GetNode()->FindComponentBelow<Label>(ESearch::IncludeInactive)) {
         label->SetText(AccountButtonLabel);
     }
     for (const auto& unsupported : {twitterLoginButton, facebookLoginButton}) {

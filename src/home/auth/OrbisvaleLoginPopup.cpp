@@ -104,7 +104,7 @@ void OrbisvaleLoginPopup::ShowCodeStep() {
 }
 
 Task<> OrbisvaleLoginPopup::SendCodeAsync() {
-    const std::string candidate = codeStep->IsActiveSelf() ? email : Text::Trim(emailInput->GetText());
+    const std::string candidate = codeStep->IsSwitchedOn() ? email : Text::Trim(emailInput->GetText());
     if (!LooksLikeEmail(candidate)) co_return SetMessage(AccountService::Describe(Outcome::InvalidEmail));
 
     Loading::Hold overlay;

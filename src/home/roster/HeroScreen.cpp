@@ -82,7 +82,7 @@ void HeroScreen::SetupWeaponsIcon() {
 Ref<Node> HeroScreen::AddIcon(Node* container, std::string rowId, std::string picture, IconHandler onClick) {
     const Ref<Node> icon = iconTemplate->GetNode()->Instantiate(container);
     icon->GetComponent<UIButtonBase>()->Initialize(std::move(rowId), "", std::bind_front(onClick, this));
-    const auto loader = icon->GetComponentInChildren<ImageLazyLoader>();
+    const auto loader = icon->FindComponentBelow<ImageLazyLoader>();
     loader->Load(std::move(picture), ImageLazyLoader::LoadType::Internal, {.preserveAspect = true}).Forget();
     icon->SetActive(true);
     return icon;

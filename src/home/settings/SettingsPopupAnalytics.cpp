@@ -20,7 +20,7 @@ constexpr Vector2 kCaptionInset{16, 8};
 constexpr float kOptedOutAlpha = 0.55f;
 
 Ref<Label> FirstLabelIn(const Node& node) {
-    return node.GetComponentInChildren<Label>(ESearch::IncludeInactive);
+    return node.FindComponentBelow<Label>(ESearch::IncludeInactive);
 }
 
 /// One step to the left of the privacy button, a step being its distance from the terms' button.
@@ -76,7 +76,7 @@ void SettingsPopup::BuildAnalyticsRow() {
 
 Ref<UIButtonBase> SettingsPopup::FindFramedButtonTemplate() const {
     const std::array wired{btnPrivacyPolicy, btnTermsOfService, btnClose, btnSignOut, btnDeleteAccount};
-    for (const Ref<UIButtonBase>& button : GetNode()->GetComponentsInChildren<UIButtonBase>(ESearch::IncludeInactive)) {
+    for (const Ref<UIButtonBase>& button : GetNode()->FindComponentsBelow<UIButtonBase>(ESearch::IncludeInactive)) {
         if (button->GetNode()->name == AnalyticsRowName || std::ranges::count(wired, button) > 0) continue;
         const Ref<Label> caption = FirstLabelIn(*button->GetNode());
         if (caption && caption->GetNode() != button->GetNode()) return button;

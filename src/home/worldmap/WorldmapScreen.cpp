@@ -142,7 +142,7 @@ void WorldmapScreen::StopListening() {
 }
 
 void WorldmapScreen::OnClickMapButton(const RecordPtr<MapItem>& item, const Ref<WorldmapItemUI>& itemUI) {
-    if (!itemUI || !itemUI->GetNode()->IsActiveInHierarchy()) return;
+    if (!itemUI || !itemUI->GetNode()->IsActiveInScene()) return;
     if (item != currentMapItem) {
         leaderboard = nullptr;
         leaderboardUI->Clear();

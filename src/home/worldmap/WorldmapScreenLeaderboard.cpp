@@ -17,7 +17,7 @@ Task<> WorldmapScreen::OnLeaderboardButtonClicked() {
 }
 
 void WorldmapScreen::OnDismissButtonClicked() {
-    if (leaderboardUI->GetNode()->IsActiveSelf()) ShowLeaderboardPanel(false);
+    if (leaderboardUI->GetNode()->IsSwitchedOn()) ShowLeaderboardPanel(false);
 }
 
 void WorldmapScreen::ShowLeaderboardPanel(bool shown) {

@@ -22,7 +22,7 @@ void MeshHitBox::Initialize(Ref<BaseCharacter> owner, float skillRange, int most
 
 void MeshHitBox::Show() {
     // A box that is still shown hears nothing new of those who are inside it, so it must not forget them.
-    if (GetNode()->IsActiveSelf()) return;
+    if (GetNode()->IsSwitchedOn()) return;
     BaseHitBox::Show();
     hitCharacters.clear();
     hitObject.clear();

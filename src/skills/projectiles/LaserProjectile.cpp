@@ -39,7 +39,7 @@ void LaserProjectile::Initialize(Ref<BaseCharacter> firer, HitCallback onHit, Re
 }
 
 bool LaserProjectile::HasTarget() const {
-    return targetCharacter && targetCharacter->IsActiveAndEnabled() && targetCharacter->canBeDamaged &&
+    return targetCharacter && targetCharacter->IsAtWork() && targetCharacter->canBeDamaged &&
            !targetCharacter->IsDeath();
 }
 

@@ -35,7 +35,7 @@ Task<bool> AutoCastSkill::CastAura() {
 void AutoCastSkill::GrowAura() {
     // With nobody near, this is reached on every step, and must not start the growth over.
     if (!ownerVFXObj || auraGrowth.IsActive()) return;
-    if (ownerVFXObj->IsActiveSelf() && Approximately(ownerVFXObj->LocalScale().x, range)) return;
+    if (ownerVFXObj->IsSwitchedOn() && Approximately(ownerVFXObj->LocalScale().x, range)) return;
     ownerVFXObj->SetActive(true);
     auraGrowth = Tween::Scale(ownerVFXObj, Vector3(range), kAuraGrowthSeconds);
 }

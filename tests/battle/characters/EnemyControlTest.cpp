@@ -20,7 +20,7 @@ TEST_F(Enemies, APooledEliteComesBackAsAnOrdinaryEnemy) {
     EXPECT_FALSE(elite->CanDropItem());
     EXPECT_EQ(battle.KillCount(), 1);
     game.Advance(3.9f);
-    EXPECT_TRUE(elite->GetNode()->IsActiveSelf());
+    EXPECT_TRUE(elite->GetNode()->IsSwitchedOn());
     game.Advance(0.2f);
 
     ASSERT_EQ(game.SpawnEnemy("E01", {0, 0, 14}), elite);
@@ -29,7 +29,7 @@ TEST_F(Enemies, APooledEliteComesBackAsAnOrdinaryEnemy) {
     EXPECT_EQ(elite->MoveSpeed(), 4.2f);
     EXPECT_EQ(elite->damageReceivedModify, 1);
     EXPECT_TRUE(elite->CanDropItem());
-    EXPECT_TRUE(elite->GetNode()->Find("Canvas")->IsActiveSelf());
+    EXPECT_TRUE(elite->GetNode()->Find("Canvas")->IsSwitchedOn());
 }
 
 TEST_F(Enemies, JoinAPathAfterItsNearestEarlyPointAndLeaveItAtItsEnd) {
@@ -84,14 +84,14 @@ TEST_F(Enemies, AKillZoneKillsCharactersAndSwitchesOffTheRest) {
     const auto crate = Node::Create("Crate");
     crate->AddComponent<BoxCollider>();
     const auto zone = game.Spawn("Battle/KillZone");
-    const Vector3 inside = zone->TransformPoint(zone->GetComponent<Collider>()->Center());
+    const Vector3 inside = zone->ToWorld(zone->GetComponent<Collider>()->Center());
     imp->GetNode()->SetPosition(inside);
     crate->SetPosition(inside + kRight * 5.0f);
     game.Steps(2);
     EXPECT_TRUE(imp->IsDeath());
     EXPECT_FALSE(imp->CanDropItem());
     EXPECT_EQ(battle.KillCount(), 1);
-    EXPECT_FALSE(crate->IsActiveSelf());
+    EXPECT_FALSE(crate->IsSwitchedOn());
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ protected:
     /// What can be read in that node and below it.
     static std::vector<std::string> TextsOf(std::string_view target) {
         std::vector<std::string> texts;
-        for (const auto& label : UIDriver::Find(target)->GetComponentsInChildren<Engine::Label>()) {
+        for (const auto& label : UIDriver::Find(target)->FindComponentsBelow<Engine::Label>()) {
             if (!label->GetText().empty()) texts.push_back(label->ShownText());
         }
         return texts;

@@ -133,7 +133,7 @@ TEST(HoverWeapon, TheSpheresChainOutlivesItsTargetButNotTheHero) {
     game.Advance(1);
     EXPECT_THAT(second.hits, SizeIs(1));
     EXPECT_THAT(third.hits, IsEmpty());
-    EXPECT_FALSE(game.weapon->WeaponAnchor()->IsActiveSelf());
+    EXPECT_FALSE(game.weapon->WeaponAnchor()->IsSwitchedOn());
 }
 
 }  // namespace

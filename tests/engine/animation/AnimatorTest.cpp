@@ -191,11 +191,11 @@ TEST_F(Animators, TracksKeyNodesAndFadeBackWhenTheirStateEnds) {
     EXPECT_NEAR(row->LocalPosition().y, 1, 1e-3);
     EXPECT_NEAR(row->GetComponent<Renderer>()->Alpha(), 0.5f, 1e-3);
     EXPECT_NEAR(node->EulerAngles().y, 270, 0.1);
-    EXPECT_FALSE(node->Find("Model")->IsActiveSelf());
+    EXPECT_FALSE(node->Find("Model")->IsSwitchedOn());
 
     Run(0.75f);
     EXPECT_LT(glm::distance(row->LocalPosition(), {2.5f, 2, 0}), 1e-3);
-    EXPECT_TRUE(node->Find("Model")->IsActiveSelf());
+    EXPECT_TRUE(node->Find("Model")->IsSwitchedOn());
     Run(0.5f);
     EXPECT_EQ(row->LocalPosition(), Vector3(5, 0, 0));
 }
@@ -240,7 +240,7 @@ TEST_F(Animators, PosesBlendThroughFadesAndLayersAndATriggerReachesEveryLayer) {
         "layers": {"Upper": {"bones": ["Arm"], "start": "None", "anyState": [{"to": "Cast", "when": ["skill"], "fade": 0}],
                              "states": {"None": {}, "Cast": {"clip": "Cast"}}}}})");
     const auto model = Puppet();
-    node->GetComponentInChildren<ModelRenderer>()->SetModel(model);
+    node->FindComponentBelow<ModelRenderer>()->SetModel(model);
     const auto pose = [&] {
         std::vector<BonePose> bones(3);
         animator->WritePose(*model, bones);

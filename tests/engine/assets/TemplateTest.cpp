@@ -96,9 +96,9 @@ TEST(Template, OnlyACachedLoadCompletesAtOnce) {
     EXPECT_FALSE(first.IsDone());
     const Ref<Node> fixture = harness.Await(first);
     EXPECT_TRUE(Assets::RequireAsync<Node>("Fixture").IsDone());
-    EXPECT_FALSE(fixture->IsActiveInHierarchy());
+    EXPECT_FALSE(fixture->IsActiveInScene());
 
     const auto copy = InstantiateAsync(fixture);
     EXPECT_FALSE(copy.IsDone());
-    EXPECT_TRUE(harness.Await(copy)->IsActiveInHierarchy());
+    EXPECT_TRUE(harness.Await(copy)->IsActiveInScene());
 }

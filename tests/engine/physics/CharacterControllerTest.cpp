@@ -42,12 +42,12 @@ TEST_F(CharacterMove, SlidesAlongAWallWithoutLosingSpeedOrPassingThrough) {
         const Ref<Collider> wall =
             asHull ? Ref<Collider>(HullBox(center, size, 33)) : Ref<Collider>(Box(center, size, 33));
         const Node& frame = *wall->GetNode();
-        const Vector3 start = frame.TransformPoint({-10, 0, -1});
+        const Vector3 start = frame.ToWorld({-10, 0, -1});
         const auto character = Character(start.x, start.z);
 
         Walk(character, frame.Right() * 0.1f + frame.Forward() * 0.1f, 150);
         Walk(character, frame.Forward() * 8.0f, 1);
-        const Vector3 reached = frame.InverseTransformPoint(Where(character));
+        const Vector3 reached = frame.ToLocal(Where(character));
         EXPECT_NEAR(reached.x, 5, 0.02f) << asHull;
         EXPECT_NEAR(reached.z, -0.62f, kSlack) << asHull;
         wall->SetEnabled(false);

@@ -61,7 +61,7 @@ protected:
     void Show(const std::string& glb) {
         harness.emplace(HarnessOptions{.assets = {{"models/Probe.glb", glb}, {"templates/Set.json", R"({"children": {
             "Camera": {"position": [0, 0, 10], "rotation": [0, 180, 0], "Camera": {"fieldOfView": 90}},
-            "Probe": {"ModelRenderer": {"model": "Probe", "sockets": {"Tip": "Held"}}, "children": {"Held": {}}}}})"}}});
+            "Probe": {"ModelRenderer": {"model": "Probe"}}}})"}}});
         Screen::SetSize(200, 200);
         probe = EngineHarness::Spawn("Set")->Find("Probe");
     }
@@ -84,7 +84,6 @@ TEST_F(ModelDrawing, ASkinnedModelIsMirroredAndFollowsItsPose) {
     poser->seconds = 1;
     EXPECT_THAT(At(-5), IsColor("#008000"));
     EXPECT_THAT(At(-6.5f), IsColor("#000000"));
-    EXPECT_EQ(probe->Find("Held")->Position(), Vector3(-5, 0, 0));
     poser->seconds = 99;
     EXPECT_THAT(At(-6.5f), IsColor("#008000"));
 }

@@ -46,10 +46,10 @@ TEST(ParticleEffect, APooledEffectWaitsForItsChildrenAndForThePauseAndPlaysAgain
         played.harness.Advance(0.7f);
         Time::SetScale(0);
         played.harness.Advance(1);
-        EXPECT_TRUE(played.node->IsActiveSelf());
+        EXPECT_TRUE(played.node->IsSwitchedOn());
         Time::SetScale(1);
         played.harness.Advance(0.3f);
-        EXPECT_FALSE(played.node->IsActiveSelf());
+        EXPECT_FALSE(played.node->IsSwitchedOn());
     }
     EXPECT_EQ(Random::Stream().Next(), nextRoll);
 }

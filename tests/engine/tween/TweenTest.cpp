@@ -63,9 +63,9 @@ TEST_F(TweenTest, ASequenceRunsEveryStepOfEveryLoop) {
     Tween::Sequence(node)
         .Append(Tween::Move(node, kRight, 0.1f))
         .Join(Tween::Scale(node, kOne * 3.0f, 0.3f))
-        .AppendCallback(Note("a"))
+        .ThenCall(Note("a"))
         .Append(Tween::Move(node, kUp, 0.1f))
-        .AppendCallback(Note("b"))
+        .ThenCall(Note("b"))
         .Loops(2)
         .OnComplete(Note("!"));
     harness.Advance(0.2f);

@@ -18,7 +18,7 @@ namespace {
 class Pointer : public testing::Test, public UIFixture {
 protected:
     Pointer() {
-        for (const auto& button : root->GetComponentsInChildren<Button>()) {
+        for (const auto& button : root->FindComponentsBelow<Button>()) {
             button->clicked.Add([this, name = button->GetNode()->name] { clicks.push_back(name); });
         }
     }
@@ -128,7 +128,7 @@ TEST_F(Pointer, TogglesAndSlidersNotifyOnlyOfChanges) {
     slider->changed.Add([&](float value) { heard.push_back(value); });
 
     ui.Tap("I understand");
-    EXPECT_TRUE(NodeNamed("Check")->IsActiveSelf());
+    EXPECT_TRUE(NodeNamed("Check")->IsSwitchedOn());
     toggle->SetOn(true);
     toggle->SetOnWithoutNotify(false);
     slider->SetValueWithoutNotify(0.25f);

@@ -44,7 +44,7 @@ struct Sounds : FrameworkTest {
     std::vector<std::string> Playing() {
         Frames(2);
         std::vector<std::string> names;
-        for (const auto& source : Scenes::Find("SoundFXRoot")->GetComponentsInChildren<AudioSource>()) {
+        for (const auto& source : Scenes::Find("SoundFXRoot")->FindComponentsBelow<AudioSource>()) {
             if (source->IsPlaying()) names.push_back(source->GetNode()->name);
         }
         return names;

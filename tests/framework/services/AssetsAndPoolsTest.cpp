@@ -61,7 +61,7 @@ TEST_F(AssetsAndPools, AFreeNodeIsReusedAtOnceAndNoneIsMade) {
     for (int round = 0; round < 100; ++round) {
         const Ref<Node> node = pooler.Spawn("Coin", {2, 0, 3}, Euler(0, 90, 0)).Get();
         ASSERT_EQ(node, first);
-        EXPECT_TRUE(node->IsActiveInHierarchy());
+        EXPECT_TRUE(node->IsActiveInScene());
         node->SetActive(false);
     }
     EXPECT_EQ(Node::Create("Marker").Id(), before + 1);
@@ -97,7 +97,7 @@ TEST_F(AssetsAndPools, PoolsAreAddedByName) {
     EXPECT_TRUE(pooler.HasPool("coin"));
     EXPECT_EQ(hand->ChildCount(), 0);
     EXPECT_EQ(pooler.GetNode()->ChildCount(), 5);
-    EXPECT_FALSE(pooler.GetNode()->Child(4)->IsActiveSelf());
+    EXPECT_FALSE(pooler.GetNode()->Child(4)->IsSwitchedOn());
 }
 
 TEST_F(AssetsAndPools, EachBattleBringsItsOwnPoolerAndLeavesNothingBehind) {

@@ -75,17 +75,17 @@ TEST_F(Effects, AStatesEffectComesAtItsFrameAndOutlastsTheCharacter) {
     const auto animator = SpawnAs<Animator>("Fighter");
     const Ref<Node> slash = animator->GetNode()->Find("Arm/Slash");
     Frames(12);
-    EXPECT_FALSE(slash->IsActiveSelf());
+    EXPECT_FALSE(slash->IsSwitchedOn());
     Frames(4);
-    EXPECT_TRUE(slash->IsActiveSelf());
+    EXPECT_TRUE(slash->IsSwitchedOn());
 
     animator->SetTrigger("stop");
     Frames(2);
     animator->GetNode()->SetActive(false);
     Advance(0.4f);
-    EXPECT_TRUE(slash->IsActiveSelf());
+    EXPECT_TRUE(slash->IsSwitchedOn());
     Advance(0.2f);
-    EXPECT_FALSE(slash->IsActiveSelf());
+    EXPECT_FALSE(slash->IsSwitchedOn());
 
     const Ref<RoutineRunner> runner = &RoutineRunner::Instance();
     LoadScene("Empty");

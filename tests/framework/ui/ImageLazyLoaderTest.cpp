@@ -128,7 +128,7 @@ TEST_F(LazyImage, TheSpinnerServesOneLoad) {
     loader = SpawnAs<ImageLazyLoader>("Waiting", screenRoot);
     const Ref<Node> spinner = loader->GetNode()->Find("Spinner");
     const auto loading = loader->Load("Absent");
-    EXPECT_TRUE(spinner->IsActiveSelf());
+    EXPECT_TRUE(spinner->IsSwitchedOn());
     Await(loading);
     EXPECT_FALSE(spinner);
     EXPECT_TRUE(Logged("Tried to release object not in pool: Spinner"));

@@ -26,7 +26,7 @@ struct SlowScreen : UIScreenBase {
     Task<> Show() override {
         co_await UIScreenBase::Show();
         co_await goOn.GetTask();
-        GetNode()->SetAsLastSibling();
+        GetNode()->PlaceLast();
     }
     CompletionSource<> goOn;
 };
@@ -90,7 +90,7 @@ TEST_F(Views, ANewScreenReplacesTheCurrentOneOnceItIsShown) {
     EXPECT_EQ(first->GetNode(), Scenes::Find("MainUI/ScreenRoot/PlainScreen"));
 
     const auto slow = Await(ui->ScreenManager->Create<SlowScreen>());
-    EXPECT_FALSE(slow->GetNode()->IsActiveSelf());
+    EXPECT_FALSE(slow->GetNode()->IsSwitchedOn());
     ui->ScreenManager->ShowScreen(slow);
     Frames(2);
     EXPECT_EQ(Current(), first);

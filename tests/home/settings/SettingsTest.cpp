@@ -19,7 +19,7 @@ using namespace testing;
 namespace {
 
 bool IsInteractable(std::string_view button) {
-    return UIDriver::Find(button)->GetComponentInParent<Tovrin::UIButtonBase>()->IsInteractable();
+    return UIDriver::Find(button)->FindComponentAbove<Tovrin::UIButtonBase>()->IsInteractable();
 }
 
 TEST(Settings, TheStatisticsRowStandsBesideThePagesAndDimsWhenOff) {

@@ -120,7 +120,7 @@ std::optional<Autoplayer::Goal> Autoplayer::AltarOrArenaGoal() {
 std::optional<Autoplayer::Goal> Autoplayer::PickupGoal() {
     std::optional<Goal> best;
     float bestScore = 1.0f / 30;
-    for (const auto& pickup : BattleHarness::Battle().ObjectPool()->GetNode()->GetComponentsInChildren<BasePickup>()) {
+    for (const auto& pickup : BattleHarness::Battle().ObjectPool()->GetNode()->FindComponentsBelow<BasePickup>()) {
         const Vector3 place = pickup->GetNode()->Position();
         const float score = Worth(*pickup) / (DistanceFromHero(place) + 1);
         if (!pickup->CanBeCollected() || score <= bestScore) continue;

@@ -16,7 +16,7 @@ using Card = Ref<UI::LevelUp_SkillItem>;
 namespace {
 
 bool IsHealCard(const Card& card) {
-    const auto labels = card->GetNode()->GetComponentsInChildren<Label>();
+    const auto labels = card->GetNode()->FindComponentsBelow<Label>();
     return !card->Skill() && std::ranges::any_of(labels, [](const auto& label) { return label->GetText() == "Heal"; });
 }
 

@@ -50,7 +50,7 @@ std::vector<Autoplayer::Threat> Autoplayer::Threats() {
 
 void Autoplayer::AddShotsAndZones(std::vector<Threat>& threats) {
     for (const auto& shot :
-         BattleHarness::Battle().ObjectPool()->GetNode()->GetComponentsInChildren<Projectile::BaseProjectile>()) {
+         BattleHarness::Battle().ObjectPool()->GetNode()->FindComponentsBelow<Projectile::BaseProjectile>()) {
         if (shot->Owner() == BattleHarness::Battle().playerControl() || shot->ProjectileExpired()) continue;
         const Node& node = *shot->GetNode();
         if (shot.As<Projectile::DropProjectile>() || shot.As<Projectile::InplaceProjectile>()) {

@@ -55,7 +55,6 @@ FrameStatistics FrameDrawer::Draw(std::span<Painter* const> painters) {
     Clear(whole, GL_COLOR_BUFFER_BIT, kBlack);
 
     const Stage& stage = Shared<Stage>();
-    for (Renderer* renderer : stage.Renderers()) Guarded([&] { renderer->PrepareToDraw(); });
     for (const bool overlays : {false, true}) {
         for (const Camera* camera : stage.cameras) {
             if (camera->projection != EProjection::Screen && camera->overlay == overlays) DrawCamera(*camera, painters);
@@ -125,7 +124,7 @@ void FrameDrawer::UseSurface(const Surface& surface) {
     Switch(GL_BLEND, blended);
     Switch(GL_POLYGON_OFFSET_FILL, blended);
     Switch(GL_CULL_FACE, !surface.doubleSided);
-    Switch(GL_DEPTH_TEST, !surface.onTop);
+    glEnable(GL_DEPTH_TEST);
     const bool isSilhouette = surface.turn == ETurn::Silhouette;
     glDepthFunc(isSilhouette ? GL_GREATER : GL_LEQUAL);
     glDepthMask(!blended && !isSilhouette);

@@ -27,7 +27,7 @@ void AutoScrollText::Describe(Fields<AutoScrollText>& fields) {
 
 void AutoScrollText::FindParts() {
     scrollRect = GetComponent<ScrollView>();
-    scrollText = scrollRect->Content()->GetNode()->GetComponentInChildren<Label>(ESearch::IncludeInactive);
+    scrollText = scrollRect->Content()->GetNode()->FindComponentBelow<Label>(ESearch::IncludeInactive);
 }
 
 void AutoScrollText::StartScroll() {

@@ -30,7 +30,7 @@ void ResourceBar::OnDestroyed() {
 }
 
 void ResourceBar::ShowAmount() {
-    if (!IsActiveAndEnabled()) return;
+    if (!IsAtWork()) return;
     const auto& state = ServiceLocator::GetPlainService<Orbisvale::Data::GameDataService>();
     resourceText->SetText(StringUtil::FormatNumberWithComma(state.CoreBalance()));
 }
