@@ -1,18 +1,19 @@
 // How long the local server takes to be ready: the game waits for it on every start, and so does every test.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <optional>
 
 #include "server/LocalServer.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
 /// The server answers from the moment its constructor returns. The aim is 200 ms.
 void ServerStart(benchmark::State& state, bool isFirstRun) {
+    const TemporaryFolder scratch;
     Server::Options options;
-    options.dataFolder = std::filesystem::temp_directory_path() / ("dawnway-bench-server-" + std::to_string(getpid()));
+    options.dataFolder = scratch.Path();
     std::optional<Server::LocalServer> server(options);
     for ([[maybe_unused]] auto iteration : state) {
         state.PauseTiming();
@@ -21,8 +22,6 @@ void ServerStart(benchmark::State& state, bool isFirstRun) {
         state.ResumeTiming();
         server.emplace(options);
     }
-    server.reset();
-    std::filesystem::remove_all(options.dataFolder);
 }
 
 BENCHMARK_CAPTURE(ServerStart, FirstRun, true)->Unit(benchmark::kMillisecond)->UseRealTime();

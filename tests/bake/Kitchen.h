@@ -3,20 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "bake/Bakers.h"
 #include "bake/core/Files.h"
+#include "support/TemporaryFolder.h"
 
 class Kitchen : public testing::Test {
 protected:
-    Kitchen() {
-        std::string pattern = testing::TempDir() + "dawnway-bake-XXXXXX";
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("No temporary folder");
-        folder = pattern;
-    }
-    ~Kitchen() override { std::filesystem::remove_all(folder); }
-
     std::filesystem::path RecipePath(const std::string& name) const { return folder / "recipes" / (name + ".json"); }
     void Write(const std::string& name, std::string_view text) const { Bake::WriteFile(RecipePath(name), text); }
     Bake::Report BakeAll(const std::string& toolVersion = "1") const {
@@ -24,5 +16,6 @@ protected:
     }
     std::optional<std::string> Baked(const std::string& file) const { return Bake::ReadFile(folder / "baked" / file); }
 
-    std::filesystem::path folder;
+    TemporaryFolder scratch;
+    const std::filesystem::path folder = scratch.Path();
 };

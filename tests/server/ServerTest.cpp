@@ -94,9 +94,6 @@ std::map<int, int> Race(const std::function<Answer()>& request) {
 }
 
 ServerTest::ServerTest() {
-    std::string pattern = std::filesystem::temp_directory_path() / "dawnway-server-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create " + pattern);
-    folder = pattern;
     options.dataFolder = folder;
     options.clock = [this] { return UtcTime(std::chrono::milliseconds(millis)); };
     options.announce = [this](const std::string& line) {
@@ -108,7 +105,6 @@ ServerTest::ServerTest() {
 
 ServerTest::~ServerTest() {
     server.reset();
-    std::filesystem::remove_all(folder);
 }
 
 void ServerTest::Restart() {

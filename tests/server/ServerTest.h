@@ -9,6 +9,7 @@
 
 #include "server/LocalServer.h"
 #include "server/common/Field.h"
+#include "support/TemporaryFolder.h"
 
 namespace Server {
 
@@ -69,7 +70,8 @@ protected:
     std::string DatabaseBytes() const;
     std::string Announced();
 
-    std::filesystem::path folder;
+    TemporaryFolder scratch;
+    const std::filesystem::path folder = scratch.Path();
     Options options;
     std::unique_ptr<LocalServer> server;
 

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Enum.h"
@@ -12,7 +10,6 @@
 #include "engine/net/Http.h"
 #include "engine/platform/Files.h"
 
-namespace fs = std::filesystem;
 using namespace Engine;
 
 namespace {
@@ -21,22 +18,6 @@ constexpr double kStartSeconds = 100;
 constexpr std::string_view kStartDate = "2026-12-01T12:00:00Z";
 
 }  // namespace
-
-TemporaryFolder::TemporaryFolder() : path(fs::temp_directory_path() / "dawnway-XXXXXX") {
-    if (!mkdtemp(path.data())) throw std::runtime_error("Cannot make a temporary folder");
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    fs::remove_all(path, ignored);
-}
-
-std::string TemporaryFolder::Write(std::string_view name, std::string_view bytes) const {
-    const fs::path file = fs::path(path) / name;
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << bytes;
-    return file;
-}
 
 EngineHarness::EngineHarness(HarnessOptions chosen)
     : options(std::move(chosen)), utcMicroseconds(ParseIso8601(kStartDate).value().time_since_epoch().count() * 1000) {

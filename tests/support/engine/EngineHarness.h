@@ -14,21 +14,7 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Node.h"
 #include "engine/tasks/Task.h"
-
-/// An empty folder that is removed with all that it has come to hold.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    ~TemporaryFolder();
-
-    const std::string& Path() const { return path; }
-    /// Makes the folders on the way. Returns the file's path.
-    std::string Write(std::string_view name, std::string_view bytes) const;
-
-private:
-    std::string path;
-};
+#include "support/TemporaryFolder.h"
 
 struct HarnessOptions {
     std::uint64_t seed = 1;
