@@ -170,7 +170,7 @@ TEST_F(Editor, SpareRowsAreHiddenAndSkipped) {
     const auto panel = Open<ConfigHero>();
     const auto heroes = config.HeroDatas()->Datas();
     panel->RefreshData({heroes[1]});
-    ASSERT_EQ(panel->ConfigRows().size(), 4U);
+    ASSERT_EQ(panel->ConfigRows().size(), heroes.size());
     EXPECT_EQ(Cell("Name").GetText(), heroes[1]->Name());
     EXPECT_FALSE(panel->ConfigRows()[3]->GetNode()->IsSwitchedOn());
     EXPECT_THAT(panel->ConfigRows()[3]->GetData(), testing::Each(""));

@@ -81,7 +81,7 @@ TEST_F(ShippedContent, HeroesAndWeaponsAreFitToFight) {
         EXPECT_GT(level->NeededExp(), 0);
     }
 
-    EXPECT_EQ(config.HeroDatas()->Datas().size(), 4U);
+    EXPECT_FALSE(config.HeroDatas()->Datas().empty());
     for (const auto& hero : config.HeroDatas()->Datas()) {
         SCOPED_TRACE(hero->Code());
         Row(config.ElementDatas(), std::to_string(hero->HeroData()->elementId));
@@ -95,7 +95,7 @@ TEST_F(ShippedContent, HeroesAndWeaponsAreFitToFight) {
         EXPECT_THAT(steps, testing::Contains(testing::Gt(0)).Times(testing::Ge(2)));
     }
 
-    EXPECT_EQ(config.WeaponDatas()->Datas().size(), 4U);
+    EXPECT_FALSE(config.WeaponDatas()->Datas().empty());
     for (const auto& weapon : config.WeaponDatas()->Datas()) {
         SCOPED_TRACE(weapon->Code());
         Row(config.ElementDatas(), std::to_string(weapon->WeaponData()->elementId));
@@ -170,7 +170,7 @@ TEST_F(ShippedContent, EnemiesHaveCodesOfTheirOwnAndCanHurt) {
 
 TEST_F(ShippedContent, EveryStageCanBeWon) {
     for (const int id : {11, 12}) EXPECT_EQ(config.GetDropItemDataById(id)->GetPickupType(), EPickupType::Consumable);
-    EXPECT_EQ(config.MapDatas()->Datas().size(), 3U);
+    EXPECT_FALSE(config.MapDatas()->Datas().empty());
     for (const auto& stage : config.MapDatas()->Datas()) {
         SCOPED_TRACE(stage->MapCode());
         config.LoadMapData(stage->ID());

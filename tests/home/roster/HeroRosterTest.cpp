@@ -58,7 +58,8 @@ TEST_F(Roster, ATapMovesTheHighlightAndOnlyEnrollingMovesTheMark) {
     EXPECT_EQ(game.TextOf("SelectedName"), "Bram");
     EXPECT_EQ(Marked("HeroCard/Enrolled"), "Bram");
     EXPECT_EQ(Marked("Selected"), "Bram");
-    EXPECT_EQ(UIDriver::Find("Cards/Viewport/Content")->ChildCount(), 4);
+    EXPECT_EQ(UIDriver::Find("Cards/Viewport/Content")->ChildCount(),
+              std::ssize(HomeServices::Config().HeroDatas()->Datas()));
 }
 
 TEST_F(Roster, WithoutARosterThePlayerLandsAtHome) {

@@ -94,9 +94,11 @@ TEST_F(Worldmap, OpensOnAnUnlockedStageWhateverIsStored) {
 }
 
 TEST_F(Worldmap, NavigationWrapsPassesOverLockedStagesAndStopsForADeploy) {
-    Open({Unlocked(1), Unlocked(3)});
-    EXPECT_EQ(Navigate(EKey::Left), "Ember Forge");
-    EXPECT_EQ(Navigate(EKey::Right, 0.1f), "Ember Forge") << "too soon";
+    Open({Unlocked(1)});
+    const auto last = HomeServices::Config().MapDatas()->Datas().back()->MapData();
+    Open({Unlocked(1), Unlocked(last->id)});
+    EXPECT_EQ(Navigate(EKey::Left), last->name) << "every stage needs a marker";
+    EXPECT_EQ(Navigate(EKey::Right, 0.1f), last->name) << "too soon";
     EXPECT_EQ(Navigate(EKey::PadRight), "Verdant Ruins");
     EXPECT_EQ(Navigate(EKey::Up), "Verdant Ruins");
     EXPECT_EQ(Navigate(EKey::Right), "Verdant Ruins") << "the second stage is locked";
