@@ -74,7 +74,7 @@ struct Campaign : Test {
         return hasWon;
     }
 
-    /// True when the hero has outlived the stage's own waves. It then stands still, to make an end.
+    /// True when the hero has outlived the stage's own waves. The player then quits.
     bool PlayEndless(int stage) {
         Deploy(stage, EGameMode::Endless);
         const auto& battle = BattleHarness::Battle();
@@ -82,8 +82,13 @@ struct Campaign : Test {
         Autoplayer player(game);
         while (battle.WaveCount() <= waves + 1 && !player.Play(5)) continue;
         const bool isPastLastWave = battle.WaveCount() > waves + 1;
-        player.standsStill = true;
-        EXPECT_EQ(player.PlayToResult(), "lose");
+        TryUntil("leave the battle", [&] {
+            if (UIDriver::CanTap("Quit battle")) ui.Tap("Quit battle");
+            // Cards may be on offer, or come up instead of the pause menu.
+            if (!player.Play(1) && Time::Scale() != 0) ui.Key(EKey::Escape);
+            game.Advance(1);
+            return UIDriver::CanTap("Retry");
+        });
         GoHome();
         return isPastLastWave;
     }

@@ -5,6 +5,7 @@
 #include "battle/mode/BossArenaControl.h"
 #include "battle/mode/GameModeController.h"
 #include "battle/mode/MapControl.h"
+#include "content/session/GameDataService.h"
 #include "framework/services/ObjectPoolerService.h"
 #include "support/game/BattleHarness.h"
 
@@ -16,7 +17,6 @@ namespace {
 /// With the key presses between, it answers a new danger after 0.15 to 0.45 s, as a person does.
 constexpr int kFramesBetweenLooks = 2;
 constexpr int kFramesToReact = 9;
-constexpr float kLongerThanAnyMission = 1800;
 constexpr float kSkillRange = 7;
 constexpr float kHuntingDistance = 6;
 /// Of a mission's time.
@@ -100,6 +100,8 @@ std::optional<Autoplayer::Goal> Autoplayer::AltarOrArenaGoal() {
     const BattleController& battle = BattleHarness::Battle();
     const auto& arena = battle.MapControl()->BossArenaControl();
     if (!arena || battle.GameModeController()->HasKillMapBoss()) return std::nullopt;
+    // Endless mode is about lasting, and the boss does not help with that.
+    if (BattleController::GameData().SelectedGameMode == EGameMode::Endless) return std::nullopt;
     // Keys come early, and the boss is too much for a hero without levels.
     if (battle.TotalPlayTime() <
         kShareSpentLevelling * static_cast<float>(battle.GameModeController()->MissionTimeLimit())) {

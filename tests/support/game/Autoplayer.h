@@ -11,6 +11,8 @@
 
 class Autoplayer {
 public:
+    static constexpr float kLongerThanAnyMission = 1800;
+
     explicit Autoplayer(EngineHarness& game) : game(game), ui(game) {}
 
     /// Until the battle ends, which gives true, or that much time has passed. It lets go of the stick.

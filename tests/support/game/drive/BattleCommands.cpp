@@ -70,9 +70,8 @@ void Deploy(DriveSession& session, const DriveWords& words, DriveAnswer&) {
 DRIVE_COMMAND("deploy [stage=N] [hero=N] [weapon=N] [mode=mission|endless]", Deploy);
 
 DRIVE_COMMAND("autoplay [SECONDS]", [](DriveSession& session, const DriveWords& words, DriveAnswer&) {
-    constexpr float kLongerThanAnyMission = 1800;
     if (!BattleController::Instance()) throw std::runtime_error("There is no battle to play");
-    if (!Autoplayer(session.game).Play(words.Seconds(0, kLongerThanAnyMission))) return;
+    if (!Autoplayer(session.game).Play(words.Seconds(0, Autoplayer::kLongerThanAnyMission))) return;
 
     // The result is known once the backend has answered.
     session.game.RunUntil([] { return !BattleController::Instance() || !BattleHarness::Battle().Result().empty(); });
