@@ -100,7 +100,7 @@ TEST(BattleIndicator, CentresItsTextAndGoesBackToItsPool) {
         return text;
     };
 
-    const std::pair<float, std::string_view> cases[] = {{std::numeric_limits<float>::max(), "........."},
+    const std::pair<float, std::string_view> cases[] = {{std::numeric_limits<float>::max(), "147483647"},
                                                         {123, "...123..."},
                                                         {1234, "..1234..."},
                                                         {12.9f, "...12...."},

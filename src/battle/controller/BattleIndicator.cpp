@@ -1,7 +1,5 @@
 #include "battle/controller/BattleIndicator.h"
 
-#include <limits>
-
 #include "engine/core/Text.h"
 #include "engine/render/Camera.h"
 #include "engine/render/WorldText.h"
@@ -25,9 +23,7 @@ void BattleIndicator::Describe(Fields<BattleIndicator>& fields) {
 }
 
 void BattleIndicator::InitializeDamageIndicator(float damage, bool isPlayer) {
-    // The blow that clears the field for the boss is beyond any number, and shows none.
-    const int whole = FloorToInt(damage);
-    Show(whole == std::numeric_limits<int>::max() ? "" : std::to_string(whole), isPlayer ? mPlayer : mEnemy);
+    Show(std::to_string(FloorToInt(damage)), isPlayer ? mPlayer : mEnemy);
 }
 
 void BattleIndicator::InitializeHealIndicator(float heal) {
