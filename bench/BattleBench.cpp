@@ -1,25 +1,17 @@
 #include <benchmark/benchmark.h>
 
-#include <ctime>
-
 #include "Allocations.h"
+#include "Stopwatch.h"
 #include "battle/mode/NavigationUtils.h"
 #include "content/ConfigManager.h"
 #include "engine/core/JsonCodecs.h"
 #include "engine/input/Input.h"
-#include "support/game/Autoplayer.h"
 #include "support/game/TrainingGround.h"
 
 using namespace Engine;
 using namespace Orbisvale;
 
 namespace {
-
-double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 /// A hero who walks in circles among imps, where nobody can be hurt. Whole frames run, so that clips and paths move
 /// on, but only their fixed steps are measured: callbacks and contacts.
@@ -112,15 +104,5 @@ void BattleWalk(benchmark::State& state) {
     state.counters["allocations"] = static_cast<double>(made);
 }
 BENCHMARK(BattleWalk)->Iterations(153)->UseManualTime()->Unit(benchmark::kMicrosecond);
-
-/// Two minutes of the last stage by the autoplayer, without drawing. "speed" is in multiples of real time.
-void BattlePlayed(benchmark::State& state) {
-    constexpr float kSeconds = 120;
-    BattleHarness game({.stage = 3});
-    BattleHarness::Hero().canBeDamaged = false;
-    for (auto _ : state) Autoplayer(game).Play(kSeconds);
-    state.counters["speed"] = benchmark::Counter(kSeconds, benchmark::Counter::kIsRate);
-}
-BENCHMARK(BattlePlayed)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -38,6 +38,14 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::string_view bytes) {
     clip->channels = std::min<int>(format.channels, 2);
     clip->sampleRate = format.freq;
 
+    // The converter would take several times a piece's size in fresh memory, and music also starts in mid-battle.
+    const std::size_t frames = size / sizeof(std::int16_t) / clip->channels;
+    if (format.format == AUDIO_S16SYS && format.channels == clip->channels && frames > 0) {
+        const auto* samples = reinterpret_cast<const std::int16_t*>(data);
+        clip->samples.assign(samples, samples + frames * clip->channels);
+        return clip;
+    }
+
     const std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> converter(
         SDL_NewAudioStream(format.format, format.channels, format.freq, AUDIO_S16SYS,
                            static_cast<Uint8>(clip->channels), format.freq),

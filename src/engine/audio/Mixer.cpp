@@ -14,6 +14,12 @@ namespace Engine {
 
 namespace {
 
+/// Long enough for the device's copy to be worth giving back.
+bool IsMusic(const AudioClip& clip) {
+    constexpr double kLongestEffectSeconds = 10;
+    return clip.Seconds() > kLongestEffectSeconds;
+}
+
 struct Output {
     Output() {
         Application::Current().pauseChanged.Add([this](bool) { FollowPause(); });
@@ -90,6 +96,7 @@ std::unique_ptr<Mixer::Track> Mixer::NewTrack(const std::shared_ptr<AudioClip>& 
 }
 
 unsigned Mixer::BufferOf(const std::shared_ptr<AudioClip>& clip) {
+    if (IsMusic(*clip) && !buffers.contains(clip)) DropIdleMusic();
     const auto [entry, isNew] = buffers.try_emplace(clip, 0);
     if (isNew) {
         alGenBuffers(1, &entry->second);
@@ -97,6 +104,15 @@ unsigned Mixer::BufferOf(const std::shared_ptr<AudioClip>& clip) {
                      static_cast<ALsizei>(clip->samples.size() * sizeof(std::int16_t)), clip->sampleRate);
     }
     return entry->second;
+}
+
+void Mixer::DropIdleMusic() {
+    std::erase_if(buffers, [](const auto& entry) {
+        if (!IsMusic(*entry.first)) return false;
+        // The device refuses to delete a buffer that a track still holds.
+        alDeleteBuffers(1, &entry.second);
+        return !alIsBuffer(entry.second);
+    });
 }
 
 std::vector<float> Mixer::Render(std::size_t frames) {

@@ -50,6 +50,7 @@ private:
     explicit Mixer(std::unique_ptr<Device> device);
     static std::shared_ptr<Mixer> On(std::unique_ptr<Device> device, std::vector<int> attributes);
     unsigned BufferOf(const std::shared_ptr<AudioClip>& clip);
+    void DropIdleMusic();
 
     std::unique_ptr<Device> device;
     std::unordered_map<std::shared_ptr<AudioClip>, unsigned> buffers;

@@ -97,10 +97,14 @@ void Window::Run() {
         TakeEvents();
         if (application.IsPaused()) continue;
         application.RunFrame(seconds, true);
-        SDL_GL_SwapWindow(context->Window());
+        Present();
         SdlInput::FollowTyping();
     }
     application.DeliverQuit();
+}
+
+void Window::Present() const {
+    SDL_GL_SwapWindow(context->Window());
 }
 
 void Window::TakeEvents() {

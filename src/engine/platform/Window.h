@@ -24,6 +24,8 @@ public:
     /// Until the window is closed or the game quits; then delivers quit. While it is minimised the application is
     /// paused and no frame runs, as on a phone.
     void Run();
+    /// Shows the frame that was last drawn.
+    void Present() const;
 
 private:
     void TakeEvents();

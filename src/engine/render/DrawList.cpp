@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/platform/Screen.h"
+
 namespace Engine {
 namespace {
 
@@ -114,6 +116,16 @@ void DrawList::PushClip(Vector2 min, Vector2 max) {
         max = glm::min(max, clips.back().max);
     }
     clips.push_back({min, glm::max(min, max)});
+}
+
+bool DrawList::DropIfHiddenBy(const Box& cover) {
+    // A pixel is covered when its middle is.
+    const Box screen{Vector2(0.25f), Screen::Size() - 0.25f};
+    const bool clipped = !clips.empty() && !Contains(clips.back(), screen);
+    if (space != ESpace::Screen || transform || clipped || !Contains(cover, screen)) return false;
+    allVertices.clear();
+    batchCount = 0;
+    return true;
 }
 
 void DrawList::Clear() {

@@ -47,6 +47,8 @@ struct DrawStyle {
     bool depthTest = false;
     /// Whether the texture repeats beyond its edges.
     bool tiled = false;
+    /// A promise that nothing shows through, which spares the blending.
+    bool solid = false;
 
     bool operator==(const DrawStyle&) const = default;
 };
@@ -88,6 +90,10 @@ public:
 
     /// Holds for what is added from now on.
     DrawStyle style;
+
+    /// For something solid that is about to be added over `cover`. If that hides the whole screen, all that has been
+    /// added is dropped, and the answer is true.
+    bool DropIfHiddenBy(const Box& cover);
 
     void Clear();
     std::span<const DrawVertex> Vertices() const { return allVertices; }

@@ -3,8 +3,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cstring>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -52,15 +52,22 @@ private:
     }
 };
 
+/// Converts straight into the result: a backdrop is too large to be copied once more for nothing.
 Pixels ToPixels(SDL_Surface& decoded) {
-    const Surface rgba(SDL_ConvertSurfaceFormat(&decoded, SDL_PIXELFORMAT_RGBA32, 0), &SDL_FreeSurface);
-    if (!rgba) return {};
-    const std::size_t rowBytes = std::size_t{4} * rgba->w;
-    Pixels pixels{rgba->w, rgba->h, std::vector<std::uint8_t>(rowBytes * rgba->h)};
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(&pixels.bytes[y * rowBytes], static_cast<const char*>(rgba->pixels) + y * rgba->pitch, rowBytes);
-    }
+    Pixels pixels{decoded.w, decoded.h, std::vector<std::uint8_t>(std::size_t{4} * decoded.w * decoded.h)};
+    const Surface rgba(SDL_CreateRGBSurfaceWithFormatFrom(pixels.bytes.data(), decoded.w, decoded.h, 32, 4 * decoded.w,
+                                                          SDL_PIXELFORMAT_RGBA32),
+                       &SDL_FreeSurface);
+    SDL_SetSurfaceBlendMode(&decoded, SDL_BLENDMODE_NONE);
+    if (!rgba || SDL_BlitSurface(&decoded, nullptr, rgba.get(), nullptr) != 0) return {};
     return pixels;
+}
+
+bool IsSolid(const Pixels& pixels) {
+    for (std::size_t alpha = 3; alpha < pixels.bytes.size(); alpha += 4) {
+        if (pixels.bytes[alpha] != 255) return false;
+    }
+    return !pixels.bytes.empty();
 }
 
 }  // namespace
@@ -105,17 +112,29 @@ void Texture::Write(int x, int y, int width, int height, std::span<const std::ui
     ++revision;
 }
 
+bool Texture::IsOpaque() const {
+    if (revision == 0) GetPixels();
+    return opaque;
+}
+
 Vector2 Texture::Size() const {
-    GetPixels();
+    if (revision == 0) GetPixels();
     return size;
 }
 
 const Pixels& Texture::GetPixels() const {
-    if (revision == 0) {
+    if (revision == 0 || std::exchange(shed, false)) {
         Decode({0, 0});
         size = {pixels.width, pixels.height};
+        revision = 1;
     }
     return pixels;
+}
+
+void Texture::ShedPixels() const {
+    if (file.empty() || isVector || pixels.bytes.empty()) return;
+    pixels = {};
+    shed = true;
 }
 
 void Texture::SharpenFor(Vector2 drawnSize) const {
@@ -125,17 +144,16 @@ void Texture::SharpenFor(Vector2 drawnSize) const {
     // A slight enlargement cannot be seen.
     if (wanted * size.x > 1.12f * static_cast<float>(pixels.width)) {
         Decode(size * std::min(wanted * kRasterHeadroom, most));
+        ++revision;
     }
 }
 
 void Texture::Decode(Vector2 rasterSize) const {
-    ++revision;
     const Stream stream = Open(file);
     const AllocationLimit limit;
     const Surface decoded(isVector ? IMG_LoadSizedSVG_RW(stream.get(), CeilToInt(rasterSize.x), CeilToInt(rasterSize.y))
                                    : IMG_Load_RW(stream.get(), 0),
                           &SDL_FreeSurface);
-    if (!isVector) file = {};
 
     if (!decoded) {
         Log::Error("The image \"{}\" cannot be decoded: {}", name, IMG_GetError());
@@ -143,6 +161,7 @@ void Texture::Decode(Vector2 rasterSize) const {
         Log::Error("The image \"{}\" is too large: {} x {}", name, decoded->w, decoded->h);
     } else {
         pixels = ToPixels(*decoded);
+        opaque = IsSolid(pixels);
     }
 }
 

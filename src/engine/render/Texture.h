@@ -37,7 +37,7 @@ public:
     /// `name` is for the log.
     static std::shared_ptr<Texture> FromFile(std::string bytes, std::string name);
 
-    /// Replaces a rectangle, which must lie inside, with tightly packed rows.
+    /// For a texture made by `Create`. Replaces a rectangle, which must lie inside, with tightly packed rows.
     void Write(int x, int y, int width, int height, std::span<const std::uint8_t> bytes);
 
     /// In pixels; of an SVG, the size that it declares. Zero for a file that turns out corrupt, which is logged.
@@ -45,6 +45,10 @@ public:
     /// Has an SVG rasterised finely enough to be drawn this large. Any other texture stays as it is.
     void SharpenFor(Vector2 drawnSize) const;
     const Pixels& GetPixels() const;
+    /// For the graphics device, once it has its copy. A bitmap lets go of its pixels, and decodes them again if asked.
+    void ShedPixels() const;
+    /// Whether it is a picture with nothing to see through.
+    bool IsOpaque() const;
     ETextureFormat Format() const { return format; }
     const std::string& Name() const { return name; }
     /// Whether it is a picture, which may be drawn much smaller than it is, and not an atlas.
@@ -58,9 +62,11 @@ private:
     ETextureFormat format = ETextureFormat::Rgba;
     std::string name;
     bool isVector = false;
-    mutable std::string file;
+    std::string file;
     mutable Pixels pixels;
     mutable Vector2 size{0};
+    mutable bool shed = false;
+    mutable bool opaque = false;
     mutable int revision = 0;
 };
 

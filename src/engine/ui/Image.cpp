@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Shared.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Registration.h"
 #include "engine/ui/Rect.h"
@@ -102,7 +103,7 @@ void Image::PaintShadow(const PaintContext& context, const Area& area) const {
 
 void Image::PaintBody(const PaintContext& context, const Area& area, const Area& picture) const {
     const bool sliced = sprite && slice != Insets{};
-    const bool upright = context.transform.xAxis.y == 0;
+    const bool upright = context.transform.xAxis.y == 0 && context.transform.yAxis.x == 0;
     Shape shape = RoundedShape(context, area, radius);
     if (sliced) {
         AddSlices(shape, area);
@@ -125,7 +126,16 @@ void Image::PaintBody(const PaintContext& context, const Area& area, const Area&
     }
     CutToFill(shape, area);
     const Vector2 drawnSize = sliced ? sprite->Size() : picture.Size();
-    shape.Submit(context, sprite ? sprite->TextureFor(drawnSize * context.pixelsPerUnit) : nullptr);
+    const Texture* texture = sprite ? sprite->TextureFor(drawnSize * context.pixelsPerUnit) : nullptr;
+
+    // Screens lie over one another, each with its own backdrop, and a screenful is the dearest thing to draw.
+    const bool plainBox = upright && radius == Vector4(0) && fill == EFill::None && outline.a == 0;
+    const bool solid = context.list.style.blend == EBlend::Alpha && color.a * context.tint.a >= 1 && !gradient &&
+                       (!texture || texture->IsOpaque());
+    context.list.style.solid =
+        plainBox && solid && context.list.DropIfHiddenBy({context.transform(area.min), context.transform(area.max)});
+    shape.Submit(context, texture);
+    context.list.style.solid = false;
 }
 
 void Image::AddSlices(Shape& shape, const Area& area) const {

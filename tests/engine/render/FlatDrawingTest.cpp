@@ -117,6 +117,15 @@ TEST_F(FlatDrawing, ScreenshotsAndDownloadsSurviveTheirFileFormats) {
         ASSERT_TRUE(sprite) << path;
         EXPECT_THAT(sprite->GetTexture()->GetPixels().At(50, 10), IsColor("#FF0000"));
         EXPECT_THAT(sprite->GetTexture()->GetPixels().At(50, 90), IsColor("#000000"));
+
+        // Drawing takes the pixels away from main memory, so a second device has them decoded again.
+        for (int device = 0; device < 2; ++device) {
+            const auto paintIt = [&](DrawList& list) {
+                list.AddRect(sprite->GetTexture(), {0, 0}, {100, 100}, kWhite);
+            };
+            EXPECT_THAT(Draw(paintIt).At(50, 10), IsColor("#FF0000"));
+            Shared<Graphics>().ReleaseDevice();
+        }
     }
     EXPECT_THROW(Shared<Graphics>().SaveScreenshot(png + "/nowhere.png"), std::runtime_error);
 }

@@ -38,6 +38,23 @@ TEST(UIPainting, MasksClipAndCanvasesSort) {
     EXPECT_NEAR(picture.At(960, 540).g, 0.5f, 0.01f);
 }
 
+TEST(UIPainting, OnlyASolidCoverOfTheWholeScreenSparesWhatLiesBeneath) {
+    const std::pair<std::string, bool> cases[] = {
+        {R"("Panel": {"color": "#FF0000"})", true},
+        {R"("Panel": {"color": "#FF000080"})", false},
+        {R"("Panel": {"color": "#FF0000"}, "UIGroup": {"alpha": 0.5})", false},
+        {R"("Panel": {"color": "#FF0000", "radius": 200})", false},
+        {R"("Panel": {"color": "#FF0000"}, "Rect": {"margin": 20})", false},
+        {R"("Panel": {"color": "#FF0000", "material": {"blend": "Additive"}})", false},
+        {R"("Image": {"sprite": "Kit/Check"})", false},
+    };
+    for (const auto& [cover, hides] : cases) {
+        const UIFixture f(R"("Beneath": {"Panel": {"color": "#0000FF"}}, "Cover": {)" + cover + "}");
+        EXPECT_EQ(Picture().At(5, 5).b == 0, hides) << cover;
+        EXPECT_EQ(Shared<Graphics>().LastFrame().triangles == 2, hides) << cover;
+    }
+}
+
 TEST(UIPainting, FillsShowTheirShareOnTheRightSide) {
     // Which of the points right of the top, at the right, left of the bottom and left of the top are painted.
     const std::tuple<std::string, float, std::string> cases[] = {

@@ -46,7 +46,7 @@ bool DrawnTogether(const MeshDraw& a, const MeshDraw& b) {
 
 FrameStatistics FrameDrawer::Draw(std::span<Painter* const> painters) {
     statistics = {};
-    copies.DropOrphans();
+    copies.DropUnwanted();
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     // What is blended wins against a solid surface in the very same place.
@@ -181,7 +181,6 @@ void FrameDrawer::DrawFlat(const DrawList& list, const Matrix4& viewProjection) 
     Attribute<DrawVertex>(0, 3, GL_FLOAT, offsetof(DrawVertex, position));
     Attribute<DrawVertex>(1, 2, GL_FLOAT, offsetof(DrawVertex, uv));
     Attribute<DrawVertex>(2, 4, GL_UNSIGNED_BYTE, offsetof(DrawVertex, color));
-    glEnable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(false);
@@ -193,6 +192,7 @@ void FrameDrawer::DrawFlat(const DrawList& list, const Matrix4& viewProjection) 
         flatShader.Set("brightness", batch.style.brightness);
         flatShader.Set("cover", CoverOf(batch.style.blend));
         if (batch.texture) copies.Bind(*batch.texture, batch.style.tiled);
+        Switch(GL_BLEND, !batch.style.solid);
         Switch(GL_DEPTH_TEST, batch.style.depthTest);
         DrawTriangles(firstIndex, batch.indices.size(), 1);
         firstIndex += batch.indices.size();

@@ -1,10 +1,14 @@
 #include "engine/render/gl/GpuCopies.h"
 
+#include "engine/core/Time.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
 namespace {
+
+/// Keeps the stages of earlier battles off the device. A mesh is quick to copy again, unlike a picture.
+constexpr double kIdleMeshSeconds = 30;
 
 /// Filtering straight alpha would bleed the colour of invisible pixels into every edge.
 std::vector<std::uint8_t> Premultiplied(std::vector<std::uint8_t> bytes) {
@@ -29,7 +33,7 @@ void Upload(const Texture& texture) {
         }
     } else {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     Premultiplied(pixels.bytes).data());
+                     texture.IsOpaque() ? pixels.bytes.data() : Premultiplied(pixels.bytes).data());
     }
     if (texture.WantsMipmaps()) glGenerateMipmap(GL_TEXTURE_2D);
 }
@@ -53,12 +57,14 @@ void GpuCopies::Bind(const Texture& texture, bool tiled) {
     glBindSampler(0, samplers[texture.WantsMipmaps()][tiled]);
     if (copy.revision == texture.Revision()) return;
     Upload(texture);
+    texture.ShedPixels();
     copy.original = texture.weak_from_this();
     copy.revision = texture.Revision();
 }
 
 void GpuCopies::Bind(const Mesh& mesh) {
     MeshCopy& copy = meshes[&mesh];
+    copy.lastUsed = Time::RealNow();
     glBindBuffer(GL_ARRAY_BUFFER, copy.vertices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices);
     if (copy.revision == mesh.Revision()) return;
@@ -68,10 +74,12 @@ void GpuCopies::Bind(const Mesh& mesh) {
     copy.revision = mesh.Revision();
 }
 
-void GpuCopies::DropOrphans() {
+void GpuCopies::DropUnwanted() {
     const auto isOrphan = [](const auto& entry) { return entry.second.original.expired(); };
     std::erase_if(textures, isOrphan);
-    std::erase_if(meshes, isOrphan);
+    std::erase_if(meshes, [&](const auto& entry) {
+        return isOrphan(entry) || Time::RealNow() - entry.second.lastUsed > kIdleMeshSeconds;
+    });
 }
 
 }  // namespace Engine

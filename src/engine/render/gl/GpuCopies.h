@@ -1,5 +1,5 @@
 /// The graphics device's copies of textures and meshes: made on first use, renewed on change, and dropped after
-/// their originals.
+/// their originals; a mesh's also when it has not been drawn for a while.
 #pragma once
 
 #include <array>
@@ -20,7 +20,7 @@ public:
     void Bind(const Texture& texture, bool tiled);
     /// Binds its vertices and its indices.
     void Bind(const Mesh& mesh);
-    void DropOrphans();
+    void DropUnwanted();
 
 private:
     /// Orphans are dropped before each frame, so an address is never taken for that of an earlier original.
@@ -34,6 +34,7 @@ private:
     struct MeshCopy : Copy {
         GlBuffer vertices;
         GlBuffer indices;
+        double lastUsed = 0;
     };
 
     std::unordered_map<const Texture*, TextureCopy> textures;
