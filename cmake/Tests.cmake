@@ -42,7 +42,7 @@ include(GoogleTest)
 dawnway_tests(engine engine-harness PkgConfig::BULLET PkgConfig::SDL PkgConfig::TINYGLTF)
 dawnway_tests(server server PkgConfig::SQLITE)
 dawnway_tests(bake baker)
-foreach(folder framework backend analytics content battle skills home playthroughs)
+foreach(folder framework backend analytics content battle skills home ordeals playthroughs)
     dawnway_tests(${folder} game-harness)
 endforeach()
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "framework/dispatcher/MessageDispatcher.h"
 #include "framework/dispatcher/MessageIds.h"
+#include "framework/services/Survive.h"
 #include "framework/ui/Loading.h"
 #include "framework/ui/UIButtonBase.h"
 #include "framework/ui/UIService.h"
@@ -57,7 +58,7 @@ Task<> HomeScreen::Initialize(std::shared_ptr<IViewModelBase> vm) {
 }
 
 Task<> HomeScreen::Show() {
-    co_await LoadNews();
+    co_await Tovrin::Survive(LoadNews());
     co_await UIScreenBase::Show();
 }
 

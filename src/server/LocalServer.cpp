@@ -77,6 +77,10 @@ void LocalServer::ScriptReply(std::string method, std::string route, ScriptedRep
     parts->interceptor.Script(std::move(method), std::move(route), std::move(reply));
 }
 
+void LocalServer::SetTamperer(Tamperer tamperer) {
+    parts->interceptor.SetTamperer(std::move(tamperer));
+}
+
 void LocalServer::GrantAll() {
     ForEachPlayer(parts->backend, [](const Context& context, PlayerId player) {
         for (const Gear& gear : context.content.gear) GiveGear(context, player, gear);

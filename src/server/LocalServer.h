@@ -42,6 +42,10 @@ struct ScriptedReply {
     std::string body;
 };
 
+/// Decides what becomes of a request, on one of the server's threads. `serve` carries it out and gives the usual
+/// answer.
+using Tamperer = std::function<ScriptedReply(const LoggedRequest&, const std::function<ScriptedReply()>& serve)>;
+
 enum class EPaymentStatus { Completed, Failed, Cancelled };
 
 class LocalServer {
@@ -67,6 +71,8 @@ public:
     /// Queues a reply for the next request with this method and route. The route has no base and no query, and "*"
     /// stands for any one segment: "auth/me", "battles/sessions/*".
     void ScriptReply(std::string method, std::string route, ScriptedReply reply);
+    /// From now on it sees every request for which no reply is queued.
+    void SetTamperer(Tamperer tamperer);
 
     // The next five act on every player in the database: a test's server has just the ones that it signed in.
 

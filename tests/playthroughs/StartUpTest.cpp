@@ -84,13 +84,15 @@ TEST_F(StartUp, DecliningWithAStoredSession) {
     DeclineAndExpectOneSignInScreen();
 }
 
-TEST_F(StartUp, WithoutContentThereIsNoScreenAndNoMusic) {
+TEST_F(StartUp, WithoutContentThereIsNoScreenAndNoMusicUntilTheErrorIsDismissed) {
     walk.ToHome();
     Fail("GET", "battles/settings");
     Restart();
-    Tap("OK");
-    EXPECT_EQ(CountOf<UIScreenBase>(), 0);
+    ui.Wait("OK");
+    EXPECT_EQ(CountOf<UIScreenBase>(), 1) << "the dialog";
     EXPECT_FALSE(MusicPlays());
+    Tap("OK");
+    ui.Wait("Start");
 }
 
 TEST_F(StartUp, APadAloneLeadsIntoABattleWhichReturnsStraightHome) {

@@ -67,7 +67,9 @@ void HoverWeaponControl::OnManualAim(Vector3 aimDirection, bool isUsingMouse) {
 }
 
 void HoverWeaponControl::AimAtFloor(Vector2 screenPoint) {
-    physicManager.RaycastAll(Camera::Main()->ScreenPointToRay(screenPoint), kPointerReach);
+    const auto camera = Camera::Main();
+    if (!camera) return;  // A finger can be down before the set-up has switched it on.
+    physicManager.RaycastAll(camera->ScreenPointToRay(screenPoint), kPointerReach);
     for (const CastHit& hit : physicManager.RaycastResults()) {
         if (hit.collider->GetNode()->tag == Tags::kFloor) return SetAim(RotationToward(hit.point));
     }

@@ -13,6 +13,8 @@ public:
 
 private:
     static Engine::Task<> Initialize();
+    /// Without content there is no screen to show, so dismissing the error is the player's way to try again.
+    static Engine::Task<> StartAgainOnceRead();
     static Engine::Task<> ReturnFromBattle();
     /// False when a signed-in player's content could not be loaded.
     static Engine::Task<bool> StartServices();

@@ -8,12 +8,27 @@ namespace Server {
 Reply Interceptor::Answer(const Request& request, const std::function<Reply(const Request&)>& serve) {
     const std::string route = request.path.substr(request.path.starts_with(kApiBase) ? kApiBase.size() : 0);
     const auto scripted = TakeScripted(request.method, route);
-    Reply reply = scripted ? Reply{scripted->status, scripted->body} : serve(request);
+    LoggedRequest entry{request.method, route + request.queryText, request.bearer, request.body};
+    Reply reply = scripted ? Reply{scripted->status, scripted->body} : Tamper(entry, [&] { return serve(request); });
+    entry.status = reply.status;
 
     const std::scoped_lock lock(mutex);
-    if (isRecording)
-        log.push_back({request.method, route + request.queryText, request.bearer, request.body, reply.status});
+    if (isRecording) log.push_back(std::move(entry));
     return reply;
+}
+
+Reply Interceptor::Tamper(const LoggedRequest& request, const std::function<Reply()>& serve) {
+    std::unique_lock lock(mutex);
+    const Tamperer decide = tamperer;
+    lock.unlock();
+    if (!decide) return serve();
+
+    Reply served;
+    ScriptedReply chosen = decide(request, [&] {
+        served = serve();
+        return ScriptedReply{served.status, served.body};
+    });
+    return {chosen.status, std::move(chosen.body), served.contentType};
 }
 
 std::optional<ScriptedReply> Interceptor::TakeScripted(const std::string& method, std::string_view route) {
@@ -39,6 +54,11 @@ std::vector<LoggedRequest> Interceptor::TakeRequests() {
 void Interceptor::Script(std::string method, std::string route, ScriptedReply reply) {
     const std::scoped_lock lock(mutex);
     script.push_back({std::move(method), std::move(route), std::move(reply)});
+}
+
+void Interceptor::SetTamperer(Tamperer chosen) {
+    const std::scoped_lock lock(mutex);
+    tamperer = std::move(chosen);
 }
 
 }  // namespace Server

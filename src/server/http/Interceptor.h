@@ -1,4 +1,5 @@
-// Stands between the network and the backend for the tests: keeps the request log and plays scripted replies.
+// Stands between the network and the backend for the tests: keeps the request log, and plays scripted or tampered
+// replies.
 #pragma once
 
 #include <mutex>
@@ -16,6 +17,7 @@ public:
     void StartRecording();
     std::vector<LoggedRequest> TakeRequests();
     void Script(std::string method, std::string route, ScriptedReply reply);
+    void SetTamperer(Tamperer chosen);
 
 private:
     struct Queued {
@@ -25,11 +27,13 @@ private:
     };
 
     std::optional<ScriptedReply> TakeScripted(const std::string& method, std::string_view route);
+    Reply Tamper(const LoggedRequest& request, const std::function<Reply()>& serve);
 
     std::mutex mutex;
     bool isRecording = false;
     std::vector<LoggedRequest> log;
     std::vector<Queued> script;
+    Tamperer tamperer;
 };
 
 }  // namespace Server
