@@ -68,6 +68,8 @@ Task<> BattleController::Owned(Task<> step) {
 Task<> BattleController::BuildBattle() {
     co_await Wait::EndOfFrame();
     Log::Info("BattleController Init");
+    // The battle before may have paused as its scene ended, and the cover lifts in scaled time.
+    if (Time::Scale() == 0) UnpauseGame(false);
     const auto cover = co_await UIService::CreateDialog<BlackLoadingDialog>();
     co_await cover->Show();
 
