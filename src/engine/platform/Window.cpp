@@ -1,6 +1,7 @@
 #include "engine/platform/Window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -43,6 +44,13 @@ private:
     Clock::time_point due = last;
 };
 
+/// Left alone, the allocator soon takes even backdrops and stages from the heap, where the holes that they leave stay
+/// in memory for good.
+void ReturnLargeBlocksToTheSystem() {
+    mallopt(M_MMAP_THRESHOLD, 2'000'000);
+    mallopt(M_TRIM_THRESHOLD, 8'000'000);
+}
+
 void ApplyWindowEvent(Application& application, int kind) {
     switch (kind) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: return application.SetFocused(true);
@@ -62,6 +70,7 @@ Window::Window(Application& application, InstanceLink& link)
       link(link),
       context(std::make_unique<GlContext>(application.Settings().productName, kFirstWidth, kFirstHeight)),
       input(std::make_unique<SdlInput>()) {
+    ReturnLargeBlocksToTheSystem();
     SDL_GL_SetSwapInterval(1);
     SDL_ShowWindow(context->Window());
     FitScreen();

@@ -8,7 +8,8 @@ namespace Engine {
 namespace {
 
 /// Keeps the stages of earlier battles off the device. A mesh is quick to copy again, unlike a picture.
-constexpr double kIdleMeshSeconds = 30;
+constexpr double kIdleMeshSeconds = 2;
+constexpr std::size_t kVerticesOfAStage = 50'000;
 
 /// Filtering straight alpha would bleed the colour of invisible pixels into every edge.
 std::vector<std::uint8_t> Premultiplied(std::vector<std::uint8_t> bytes) {
@@ -78,7 +79,9 @@ void GpuCopies::DropUnwanted() {
     const auto isOrphan = [](const auto& entry) { return entry.second.original.expired(); };
     std::erase_if(textures, isOrphan);
     std::erase_if(meshes, [&](const auto& entry) {
-        return isOrphan(entry) || Time::RealNow() - entry.second.lastUsed > kIdleMeshSeconds;
+        if (isOrphan(entry)) return true;
+        const bool isLarge = entry.first->Vertices().size() > kVerticesOfAStage;
+        return isLarge && Time::RealNow() - entry.second.lastUsed > kIdleMeshSeconds;
     });
 }
 

@@ -1,5 +1,5 @@
 /// The graphics device's copies of textures and meshes: made on first use, renewed on change, and dropped after
-/// their originals; a mesh's also when it has not been drawn for a while.
+/// their originals; a large mesh's also when it has not been drawn for a while.
 #pragma once
 
 #include <array>
