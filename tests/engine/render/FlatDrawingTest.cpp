@@ -120,7 +120,7 @@ TEST_F(FlatDrawing, ScreenshotsAndDownloadsSurviveTheirFileFormats) {
 
         // Drawing takes the pixels away from main memory, so a second device has them decoded again.
         for (int device = 0; device < 2; ++device) {
-            const auto paintIt = [&](DrawList& list) {
+            const auto paintIt = [sprite](DrawList& list) {
                 list.AddRect(sprite->GetTexture(), {0, 0}, {100, 100}, kWhite);
             };
             EXPECT_THAT(Draw(paintIt).At(50, 10), IsColor("#FF0000"));
