@@ -17,9 +17,12 @@ namespace {
 /// on, but only their fixed steps are measured: callbacks and contacts.
 class Crowd {
 public:
-    Crowd(int count, float nearest) {
+    Crowd(int count, float nearest, std::optional<float> speed = {}) {
         const auto imp = BattleController::ConfigManager().EnemyDatas()->GetDataByID(BattleHarness::EnemyID("E01"));
-        TrainingGround::Rewrite<Enemy>(*imp, [](Enemy& record) { record.stats->hp = 1e6f; });
+        TrainingGround::Rewrite<Enemy>(*imp, [&](Enemy& record) {
+            record.stats->hp = 1e6f;
+            if (speed) record.stats->movementSpeed = *speed;
+        });
         BattleHarness::Hero().canBeDamaged = false;
         for (int place = 0; BattleHarness::Enemies().CurrentEnemiesCount() < count; ++place) {
             // A sunflower's spiral: even, however many there are.
@@ -90,9 +93,10 @@ void BattleStepWithSkills(benchmark::State& state) {
 }
 BENCHMARK(BattleStepWithSkills)->Arg(20)->Iterations(510)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-/// Everyone walks, and nobody arrives. The battle seconds, which ask for paths and write texts, are not counted.
+/// Everyone walks, too slowly to come within the weapon's reach. The battle seconds, which ask for paths and write
+/// texts, are not counted.
 void BattleWalk(benchmark::State& state) {
-    Crowd crowd(100, 35);
+    Crowd crowd(100, 35, /*speed=*/3);
     crowd.Step(102);
     std::int64_t made = 0;
     for (auto _ : state) {

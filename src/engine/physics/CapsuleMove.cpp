@@ -37,8 +37,10 @@ Vector3 CapsuleMove::Run(const Vector3& displacement) {
     return capsule.center - mover.shape.center;
 }
 
-void CapsuleMove::Gather(float reach, float rise) {
-    obstacles = world.SolidsIn(capsule.Bounds().Swept(kUp * rise).Grown(reach + 2 * kSkin), world.LayersMet(mover));
+void CapsuleMove::Gather(float reach, float rise, EBlockers blockers) {
+    const Extent around = capsule.Bounds().Swept(kUp * rise).Grown(reach + 2 * kSkin);
+    const LayerMask layers = world.LayersMet(mover);
+    obstacles = blockers == EBlockers::All ? world.SolidsIn(around, layers) : world.SceneryIn(around, layers);
 }
 
 /// Rises out of the ground, and walks out of anything else, so that no push can take it through a wall.
@@ -62,7 +64,7 @@ bool CapsuleMove::LeaveOverlaps() {
     if (lift == 0 && push == kZero) return false;
 
     capsule.center.y += lift;
-    Gather(glm::length(push), 0);
+    Gather(glm::length(push), 0, EBlockers::Scenery);
     // Into other characters if need be: they give way in their turn, and so a heap spreads from its middle.
     Walk(push, EBlockers::Scenery);
     // It did not run into these of its own accord.

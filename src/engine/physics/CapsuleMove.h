@@ -30,7 +30,7 @@ public:
 private:
     enum class EBlockers { All, Scenery };
 
-    void Gather(float reach, float rise);
+    void Gather(float reach, float rise, EBlockers blockers = EBlockers::All);
     bool LeaveOverlaps();
     std::optional<float> LiftOnto(const Body& body) const;
     Vector3 WayOut(const Body& body, const Gap& gap) const;

@@ -108,4 +108,12 @@ std::span<Body* const> PhysicsWorld::SolidsIn(const Extent& extent, LayerMask la
     return nearby;
 }
 
+std::span<Body* const> PhysicsWorld::SceneryIn(const Extent& extent, LayerMask layers) {
+    Refresh();
+    nearby.clear();
+    scenery.Collect(extent, layers, nearby);
+    std::ranges::sort(nearby, {}, &Body::id);
+    return nearby;
+}
+
 }  // namespace Engine

@@ -23,6 +23,8 @@ public:
 
     /// The solid bodies whose bounds touch the extent, oldest first. Good until the next call.
     std::span<Body* const> SolidsIn(const Extent& extent, LayerMask layers);
+    /// The same without the characters.
+    std::span<Body* const> SceneryIn(const Extent& extent, LayerMask layers);
     LayerMask LayersMet(const Body& body) const { return layersMet[body.layer]; }
 
 private:
