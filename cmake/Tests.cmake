@@ -34,6 +34,11 @@ function(dawnway_tests folder)
     else()
         add_dependencies(unit-tests test-${folder})
     endif()
+    # The playthroughs run on the release build alone. Registered here too, their program would be missing from the
+    # sanitizers' build, and ctest would count that as a failure.
+    if(folder STREQUAL playthroughs AND DAWNWAY_SANITIZE)
+        return()
+    endif()
     gtest_discover_tests(test-${folder} TEST_PREFIX ${folder}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
         PROPERTIES LABELS ${folder} TIMEOUT 600)
 endfunction()
