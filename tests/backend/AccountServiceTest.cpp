@@ -1,8 +1,5 @@
-#include <nlohmann/json.hpp>
-
 #include "BackendTest.h"
 #include "engine/platform/Device.h"
-#include "engine/platform/Files.h"
 #include "engine/scene/Scenes.h"
 #include "framework/ui/Loading.h"
 #include "framework/ui/UIDialogBase.h"
@@ -19,16 +16,6 @@ const std::string kEmail = "ada@example.com";
 class AccountServiceTest : public BackendTest {
 protected:
     AccountService& Accounts() { return game.Accounts(); }
-
-    /// The names of the preferences that a kill at this moment would leave, sorted.
-    static Texts NamesOnDisk() {
-        const auto file =
-            nlohmann::json::parse(Engine::Files::Read(Engine::Files::InDataFolder("preferences.json")).value());
-        Texts names;
-        for (const auto& [key, value] : file.items()) names.push_back(key.substr(GamePrefs::Key("").size()));
-        std::erase(names, "__keys");
-        return names;
-    }
 };
 
 TEST_F(AccountServiceTest, AGuestsSecretIsStoredBeforeItIsSentAndThenReused) {
@@ -133,6 +120,23 @@ TEST_F(AccountServiceTest, ARefusedLinkLeavesTheGuestAsItWas) {
         EXPECT_EQ(GuestSecret(), secret);
         EXPECT_EQ(GamePrefs::GetString("AuthToken"), session);
     }
+}
+
+TEST_F(AccountServiceTest, SigningInAgainKeepsWhatEachModeStores) {
+    game.SignInAsGuest();
+    const std::string secret = GuestSecret();
+    EXPECT_TRUE(game.Await(Accounts().ReauthenticateAsync()));
+    EXPECT_THAT(NamesOnDisk(), ElementsAre("Account.GuestSecret", "Account.Mode", "AuthToken"));
+    EXPECT_EQ(GuestSecret(), secret);
+
+    Accounts().SignOutSilently();
+    game.SignInWithCode(kEmail);
+    const std::string platformToken = GamePrefs::GetString(AccountService::RefreshTokenKey);
+    EXPECT_TRUE(game.Await(Accounts().ReauthenticateAsync()));
+    EXPECT_THAT(game.TakePaths(), ElementsAre("v1/token/refresh", "auth/orbisvale"));
+    EXPECT_THAT(NamesOnDisk(), ElementsAre("Account.Email", "Account.Mode", "Account.RefreshToken", "AuthToken"));
+    EXPECT_NE(GamePrefs::GetString(AccountService::RefreshTokenKey), platformToken);
+    EXPECT_EQ(Accounts().Email(), kEmail);
 }
 
 TEST_F(AccountServiceTest, TheIdentityServicesErrorsBecomeOutcomes) {

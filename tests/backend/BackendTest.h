@@ -3,7 +3,10 @@
 
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "backend/records/UserRecords.h"
+#include "engine/platform/Files.h"
 #include "framework/services/GamePrefs.h"
 #include "support/game/ClientHarness.h"
 
@@ -18,6 +21,15 @@ protected:
     int PlayerId() { return game.Await(FetchProfile())->data->userId; }
 
     static std::string GuestSecret() { return GamePrefs::GetString(AccountService::GuestSecretKey); }
+    /// The names of the preferences that a kill at this moment would leave, sorted.
+    static Texts NamesOnDisk() {
+        const auto file =
+            nlohmann::json::parse(Engine::Files::Read(Engine::Files::InDataFolder("preferences.json")).value());
+        Texts names;
+        for (const auto& [key, value] : file.items()) names.push_back(key.substr(GamePrefs::Key("").size()));
+        std::erase(names, "__keys");
+        return names;
+    }
     static SerializedTokenData StoredSession() {
         return Engine::Json::Parse<SerializedTokenData>(GamePrefs::GetString("AuthToken"));
     }

@@ -215,6 +215,7 @@ TEST_F(FailureTest, AGuestComesBackToTheSamePlayerAfterAnOutageDuringRenewal) {
     ASSERT_TRUE(Dialog());
     Close(*Dialog());
     EXPECT_EQ(game.Accounts().CurrentMode(), Mode::None);
+    EXPECT_THAT(NamesOnDisk(), testing::ElementsAre("Account.GuestSecret"));
 
     game.Restart();
     game.SignInAsGuest();

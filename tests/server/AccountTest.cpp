@@ -128,6 +128,7 @@ TEST_F(Accounts, LinkingMovesTheGuestToTheAccount) {
     server->GrantCore(70);
     const Client linked = guest.With(Present(guest, "auth/link", IdentityTokens()));
     EXPECT_EQ(linked.Get("auth/me")["email"], kEmail);
+    EXPECT_EQ(Refresh(linked).Data()["user"]["email"], kEmail);
     EXPECT_EQ(Guest().Core(), 70) << "a game that missed the reply has lost its player";
 
     EXPECT_EQ(Stranger().With(Present(Stranger(), "auth/orbisvale", IdentityTokens())).Core(), 70);
