@@ -93,6 +93,13 @@ TEST_F(Checkout, EachOfTheThreeRoadsBringsTheCoreHome) {
     EXPECT_THAT(game.Errors(), IsEmpty());
 }
 
+TEST_F(Checkout, TheConfirmationKeepsThePriceOnOneLine) {
+    TapBuy(game, "300 Core");
+    EXPECT_TRUE(UIDriver::Find("Are you sure you want to purchase 300 Core for $\u00A01.99?"));
+    game.Tap("Cancel");
+    EXPECT_THAT(game.Backend().PendingPayments(), IsEmpty());
+}
+
 TEST_F(Checkout, AFailureNamesItsTransactionAndACancellationSaysNothing) {
     const std::string failed = StartAndSettle(EPaymentStatus::Failed);
     FollowLink("success", failed);

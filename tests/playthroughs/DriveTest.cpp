@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "engine/net/Http.h"
@@ -62,4 +64,14 @@ TEST_F(Drive, AScriptedReplyComesLateAndIsReportedOnce) {
     ASSERT_TRUE(reply.IsDone());
     EXPECT_THAT(Succeed("requests").dump(), HasSubstr(R"("path":"auth/me","bearer":"","body":"","status":503)"));
     EXPECT_TRUE(Succeed("requests")["requests"].empty());
+}
+
+TEST_F(Drive, ASheetDrawsAFolderAndGivesTheScreenBack) {
+    EngineHarness::Spawn("Tests/Widgets");
+    const std::string sheet = testing::TempDir() + "heroes.png";
+    EXPECT_EQ(Succeed("sheet models Heroes/ " + sheet)["count"], 4);
+    // A picture of the background alone would pack into a few kilobytes.
+    EXPECT_GT(std::filesystem::file_size(sheet), 20'000u);
+    EXPECT_THAT(session.Run("sheet models Nowhere/ " + sheet).value("error", ""), HasSubstr("Nothing lies under"));
+    Succeed("tap Deploy");
 }

@@ -20,9 +20,10 @@ bool CanAfford(const ShopPackageData& package) {
 }
 
 YesNoQuestion ConfirmationOf(const ShopPackageData& package) {
+    // The space after the dollar sign does not break, or a narrow dialog ends a line with it.
     return {.title = "Confirm Purchase",
             .content = fmt::format("Are you sure you want to purchase {} for {}{}?", package.name,
-                                   CostsDollars(package) ? "$ " : "", Text::FromFloat(package.currencyValue)),
+                                   CostsDollars(package) ? "$\u00A0" : "", Text::FromFloat(package.currencyValue)),
             .yes = "Confirm",
             .no = "Cancel"};
 }
