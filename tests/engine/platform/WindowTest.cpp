@@ -1,5 +1,6 @@
 #include "engine/platform/Window.h"
 
+#include <SDL.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 
@@ -62,6 +63,35 @@ TEST(Window, TakesClicksTypingAndANewSizeFromTheDesktop) {
     EXPECT_EQ(done, std::size(steps));
     EXPECT_TRUE(quitDelivered);
     EXPECT_THAT(harness.Errors(), testing::IsEmpty());
+}
+
+TEST(Window, HandsOverALinkBeforeTheFocusThatCameBackWithIt) {
+    const VirtualDisplay display;
+    EngineHarness harness;
+    const auto link = InstanceLink::Claim(harness.DataFolder());
+    Window window(harness.App(), *link);
+    std::vector<std::string> heard;
+    harness.App().deepLinkActivated.Add([&](const std::string& url) { heard.push_back(url); });
+    harness.App().focusChanged.Add([&](bool focused) { heard.emplace_back(focused ? "focus" : "blur"); });
+
+    const auto desktopSays = [](SDL_WindowEventID kind) {
+        SDL_Event event{};
+        event.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(kind)};
+        SDL_PushEvent(&event);
+    };
+    // The regained focus and the link are both waiting when the next frame begins.
+    int frame = 0;
+    harness.App().AddStep(EPhase::Input, [&] {
+        if (++frame == 1) desktopSays(SDL_WINDOWEVENT_FOCUS_LOST);
+        if (frame == 2) {
+            desktopSays(SDL_WINDOWEVENT_FOCUS_GAINED);
+            EXPECT_TRUE(InstanceLink::Send(harness.DataFolder(), {.link = "lumbrixdawnway://pay?status=success"}));
+        }
+        if (frame == 4) harness.App().Quit();
+    });
+    window.Run();
+
+    EXPECT_THAT(heard, testing::ElementsAre("blur", "lumbrixdawnway://pay?status=success", "focus"));
 }
 
 TEST(Window, RunsNoFrameWhileMinimisedButFinishesItsTransfers) {

@@ -1,6 +1,7 @@
 #include "UIFixture.h"
 #include "engine/core/Shared.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Picture.h"
 
 using namespace Engine;
 
@@ -122,5 +123,6 @@ TEST(UIPainting, EveryWidgetDrawsInFewCallsAtAnySize) {
         f.harness.Frame();
         Shared<Graphics>().Capture();
         EXPECT_LE(Shared<Graphics>().LastFrame().drawCalls, 10);
+        KeepScreenshot(fmt::format("Widgets{}", width));
     }
 }

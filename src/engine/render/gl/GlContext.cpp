@@ -34,6 +34,8 @@ GlContext::GlContext(const std::string& title, int width, int height) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // Asked first, because the libraries that SDL would try print complaints of their own.
     const bool named = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
+    // Where only X is named and it does not answer, SDL would go on to Wayland, whose library complains as well.
+    if (SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (!named || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(kNoDisplay);
     // Without a display SDL settles for a driver that shows nothing.
     if (const std::string_view driver = SDL_GetCurrentVideoDriver(); driver == "offscreen" || driver == "dummy") {
