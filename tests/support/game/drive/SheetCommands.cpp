@@ -79,8 +79,9 @@ public:
         }
     }
 
-    /// Looks at `centre` as the battle's camera does, from further away when `width` would not fit.
-    float LookAt(Vector3 centre, float width) {
+    /// Looks at `centre` as the battle's camera does, from further away when `width` or `height` (both across the
+    /// screen) would not fit.
+    float LookAt(Vector3 centre, float width, float height = 0) {
         const Ref<Node> node = Node::Create("Camera", root.Get());
         const Ref<Camera> camera = node->AddComponent<Camera>();
         camera->fieldOfView = kFieldOfView;
@@ -90,7 +91,8 @@ public:
 
         const Vector2 screen = Screen::Size();
         const float visibleWidth = 2 * kDistance * std::tan(glm::radians(kFieldOfView / 2)) * screen.x / screen.y;
-        const float zoom = std::max(1.f, width / (0.92f * visibleWidth));
+        const float visibleHeight = visibleWidth * screen.y / screen.x;
+        const float zoom = std::max({1.f, width / (0.92f * visibleWidth), height / (0.85f * visibleHeight)});
         const Vector3 forward{0, -std::sin(glm::radians(kPitch)), std::cos(glm::radians(kPitch))};
         node->SetPosition(centre - forward * (kDistance * zoom));
         return zoom;
@@ -125,11 +127,13 @@ void ModelSheet(DriveSession& session, const std::vector<std::string>& addresses
     std::vector<std::shared_ptr<Model>> models;
     std::vector<float> widths;
     float depth = 3;
+    float tallest = 0;
     for (const std::string& address : addresses) {
         models.push_back(Assets::Require<Model>(address));
         const Vector3 size = models.back()->GetBounds().Size();
         widths.push_back(std::max({size.x, size.z, 1.5f}) + kGap);
         depth = std::max(depth, std::max(size.x, size.z) + 2.5f);
+        tallest = std::max(tallest, size.y);
     }
     float x = -std::accumulate(widths.begin(), widths.end(), 0.f) / 2;
     const float total = -2 * x;
@@ -149,10 +153,15 @@ void ModelSheet(DriveSession& session, const std::vector<std::string>& addresses
             renderer->SetPoseSource(pose.Get());
         }
         const std::string name = addresses[index].substr(addresses[index].rfind('/') + 1);
-        stage.Label(name, {x - kLabelSize * 0.3f * static_cast<float>(name.size()), 0, -1.6f});
+        // In front of the model's own feet, however large it is.
+        const float front = std::max(1.6f, widths[index] / 2);
+        stage.Label(name, {x - kLabelSize * 0.3f * static_cast<float>(name.size()), 0, -front});
         x += widths[index] / 2;
     }
-    answer["zoom"] = stage.LookAt({0, 1, depth / 2}, total);
+    // Seen from above at a slant, the rows and the models' heights both take room down the screen.
+    const float pitch = glm::radians(kPitch);
+    const float height = (depth + 3) * std::sin(pitch) + 2 * tallest * std::cos(pitch);
+    answer["zoom"] = stage.LookAt({0, 1, depth / 2}, total, height);
     Shoot(session, file);
 }
 
