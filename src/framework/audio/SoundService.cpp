@@ -14,9 +14,6 @@ using namespace Orbisvale;
 namespace {
 
 constexpr int kStartingSources = 5;
-constexpr int kFootstepCountPerMap = 4;
-constexpr float kFootstepMinPitch = 0.95f;
-constexpr float kFootstepMaxPitch = 1.25f;
 
 SoundService& Service() {
     return Tovrin::ServiceLocator::GetPlainService<SoundService>();
@@ -41,7 +38,7 @@ Task<> LoadAndPlay(Ref<AudioSource> source, std::string address) {
 }  // namespace
 
 SoundService::SoundService()
-    : targetVolume(GamePrefs::GetFloat(kSfxVolumeKey, kDefaultVolume)), footstepRandom(Random::Stream().Next()) {
+    : targetVolume(GamePrefs::GetFloat(SFX_VOLUME_KEY, kDefaultVolume)), footstepRandom(Random::Stream().Next()) {
     FindSoundObject();
 }
 
@@ -57,7 +54,7 @@ void SoundService::SetVolume(float volume) {
         if (source) source->SetVolume(volume);
     }
     if (footStepAudioSource) footStepAudioSource->SetVolume(volume);
-    GamePrefs::SetFloat(kSfxVolumeKey, volume);
+    GamePrefs::SetFloat(SFX_VOLUME_KEY, volume);
     GamePrefs::Save();
 }
 
@@ -158,7 +155,7 @@ Task<> SoundService::LoadFootstepSounds(std::string mapCode) {
     availableFootstepIndexes.clear();
 
     std::vector<std::shared_ptr<AudioClip>> clips;
-    for (int number = 1; number <= kFootstepCountPerMap; ++number) {
+    for (int number = 1; number <= FOOTSTEP_COUNT_PER_MAP; ++number) {
         const std::string path = PathOf(ESoundFx::sfx_Footsteps, fmt::format("{}_{}", mapCode, number));
         clips.push_back(co_await SoundNodes::LoadClip(AddressOf(path)));
     }
@@ -179,11 +176,11 @@ void SoundService::PlayFootStep() {
     availableFootstepIndexes.erase(drawn);
     if (availableFootstepIndexes.empty()) ReinitAvailableFootstepIndexes();
 
-    footStepAudioSource->SetPitch(footstepRandom.Range(kFootstepMinPitch, kFootstepMaxPitch));
+    footStepAudioSource->SetPitch(footstepRandom.Range(FOOTSTEP_MIN_PITCH, FOOTSTEP_MAX_PITCH));
     footStepAudioSource->PlayOneShot(clip);
 }
 
 void SoundService::ReinitAvailableFootstepIndexes() {
-    availableFootstepIndexes.resize(kFootstepCountPerMap);
+    availableFootstepIndexes.resize(FOOTSTEP_COUNT_PER_MAP);
     std::iota(availableFootstepIndexes.begin(), availableFootstepIndexes.end(), 0);
 }

@@ -19,6 +19,12 @@ class AudioSource;
 
 class SoundService : public Tovrin::IService {
 public:
+    static constexpr std::string_view SFX_VOLUME_KEY = Orbisvale::kSfxVolumeKey;
+    static constexpr float FOOTSTEP_MIN_PITCH = 0.95f;
+    static constexpr float FOOTSTEP_MAX_PITCH = 1.25f;
+    /// Clips of one stage, "Sounds/sfx_Footsteps_<map code>_1" and on.
+    static constexpr int FOOTSTEP_COUNT_PER_MAP = 4;
+
     SoundService();
 
     /// A drop or a debuff is not started while the same one is playing.

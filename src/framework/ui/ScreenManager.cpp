@@ -8,17 +8,6 @@ using namespace Engine;
 
 namespace {
 
-/// Class names, and what analytics calls those screens.
-constexpr std::pair<std::string_view, std::string_view> kTrackedScreens[] = {
-    {"AuthenticationScreen", "login"},
-    {"HomeScreen", "home"},
-    {"WorldmapScreen", "worldmap"},
-    {"ShopScreen", "shop"},
-    {"HeroScreen", "hero"},
-    {"HeroRosterScreen", "team"},
-    {"GameScreen", "battle"},
-};
-
 bool IsGoing(const Ref<UIScreenBase>& screen) {
     return !screen || screen->GetNode()->IsDestroyRequested();
 }
@@ -52,7 +41,7 @@ Task<> ScreenManager::Present(Ref<UIScreenBase> screen) {
 
 void ScreenManager::SetCurrentScreen(const Ref<UIScreenBase>& screen) {
     currentScreen = screen;
-    for (const auto& [typeName, screenName] : kTrackedScreens) {
+    for (const auto& [typeName, screenName] : TrackedScreens) {
         if (typeName == screen->TypeName()) Analytics::TrackScreen(std::string(screenName));
     }
 }

@@ -2,10 +2,24 @@
 /// earlier screen anew.
 #pragma once
 
+#include <string_view>
+#include <utility>
+
 #include "framework/ui/ViewManager.h"
 
 class ScreenManager : public ViewManager {
 public:
+    /// Screen classes, and the names under which analytics records that they were shown. Others go unrecorded.
+    static constexpr std::pair<std::string_view, std::string_view> TrackedScreens[] = {
+        {"AuthenticationScreen", "login"},
+        {"HomeScreen", "home"},
+        {"WorldmapScreen", "worldmap"},
+        {"ShopScreen", "shop"},
+        {"HeroScreen", "hero"},
+        {"HeroRosterScreen", "team"},
+        {"GameScreen", "battle"},
+    };
+
     ScreenManager();
 
     /// Initialised but inactive, to be prepared and given to `ShowScreen`. The model is accepted and not used.
