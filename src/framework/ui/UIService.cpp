@@ -4,6 +4,7 @@
 #include "engine/core/Text.h"
 #include "engine/scene/Registration.h"
 #include "engine/scene/Scenes.h"
+#include "engine/tasks/Wait.h"
 #include "framework/ui/YesNoDialog.h"
 
 ENGINE_COMPONENT(UIService);
@@ -70,6 +71,12 @@ Task<bool> UIService::Ask(YesNoQuestion question) {
     const Task<bool> answer = source.GetTask();
     co_await dialog->ShowAsync(std::move(source));
     co_return co_await answer;
+}
+
+Task<> UIService::AfterDialogs() {
+    // A failed request's dialog may still be on its way.
+    co_await Wait::NextFrame();
+    while ((co_await Get())->DialogManager->HasView()) co_await Wait::NextFrame();
 }
 
 void UIService::TrackErrorDialog(const std::string& title, const std::string& errorCode, const ErrorRequest& request) {

@@ -63,6 +63,9 @@ public:
                                                  std::string textButton = "OK");
     /// The player's answer. If the dialog is cleared away unanswered, whoever awaits this is freed, not resumed.
     static Engine::Task<bool> Ask(YesNoQuestion question);
+    /// Done when no dialog is left. A question about a failed request waits for it, so as to follow the error dialog
+    /// of that request instead of covering it.
+    static Engine::Task<> AfterDialogs();
 
     // Shortcuts to the home screens, and defined with them.
 

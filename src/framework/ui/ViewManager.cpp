@@ -1,5 +1,7 @@
 #include "framework/ui/ViewManager.h"
 
+#include <algorithm>
+
 #include "engine/scene/Scenes.h"
 #include "framework/services/AddressableService.h"
 #include "framework/ui/Loading.h"
@@ -39,4 +41,10 @@ void ViewManager::Clear() {
     for (const Ref<UIScreenBase>& view : root->FindComponentsBelow<UIScreenBase>(ESearch::IncludeInactive)) {
         view->GetNode()->Destroy();
     }
+}
+
+bool ViewManager::HasView() const {
+    if (!root) return false;
+    return std::ranges::any_of(root->FindComponentsBelow<UIScreenBase>(ESearch::IncludeInactive),
+                               [](const Ref<UIScreenBase>& view) { return !view->GetNode()->IsDestroyRequested(); });
 }

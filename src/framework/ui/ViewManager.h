@@ -18,6 +18,8 @@ class ViewManager : public std::enable_shared_from_this<ViewManager> {
 public:
     /// Destroys every view under the root, shown or not.
     void Clear();
+    /// Whether a view stands under the root, shown or still being made.
+    bool HasView() const;
 
 protected:
     /// A view's class, for code that is not a template.

@@ -36,6 +36,8 @@ Task<AuthenticationScreen::AgreementOutcome> AuthenticationScreen::ShowAgreement
 
         if (popup->LoadFailed()) {
             Log::Info("Could not load {}", step.pageKey);
+            co_await UIService::AfterDialogs();
+            if (IsDestroyed()) break;
             if (!co_await OfferRetry(step.title)) co_return AgreementOutcome::Unavailable;
         } else {
             Log::Info("User accepted {}: {}", step.pageKey, accepted);

@@ -1,6 +1,7 @@
 #include "backend/account/AccountService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextField.h"
+#include "framework/ui/UIDialogBase.h"
 #include "home/HomeSceneTest.h"
 #include "home/auth/AgreementPopup.h"
 #include "home/auth/AuthenticationScreen.h"
@@ -61,8 +62,11 @@ TEST_F(SignIn, QuittingWarnsAGuestAndThenSignsOut) {
 TEST_F(SignIn, ConsentIsFetchedAgainAfterTryAgainAndGoBack) {
     Fail("GET", "pages/*");
     Tap("Play as guest");
+    EXPECT_FALSE(Sees("Could not load the Terms of Service")) << "not over the request's own error dialog";
+    Tap("OK");
     EXPECT_TRUE(Sees("Could not load the Terms of Service"));
-    for (const char* target : {"Try again", "OK", "Decline", "Go back"}) Tap(target);
+    for (const char* target : {"Try again", "Decline", "Go back"}) Tap(target);
+    EXPECT_EQ(CountOf<UIDialogBase>(), 0);
     EXPECT_THAT(Sent("pages/terms-of-service"), SizeIs(3));
     EXPECT_THAT(Events("consent_step"), IsEmpty());
 
