@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string_view>
 
@@ -18,6 +19,16 @@ constexpr const char* kNoContext = "OpenGL ES 3.0 is not available";
 bool IsSoftwareRenderer() {
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return Text::Contains(name, "llvmpipe") || Text::Contains(name, "softpipe");
+}
+
+/// Shrinks the first size, keeping its shape, to what the desktop leaves free: a window larger than the screen would
+/// lose its edges where no window manager moves it.
+void FitToDisplay(int& width, int& height) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+    const double scale = std::min({1.0, static_cast<double>(usable.w) / width, static_cast<double>(usable.h) / height});
+    width = std::max(1, static_cast<int>(width * scale));
+    height = std::max(1, static_cast<int>(height * scale));
 }
 
 }  // namespace
@@ -42,6 +53,7 @@ GlContext::GlContext(const std::string& title, int width, int height) {
         SDL_ClearError();
         Fail(kNoDisplay);
     }
+    FitToDisplay(width, height);
     if (Open(title, width, height, kSamples) && !IsSoftwareRenderer()) return;
     Close();
     if (!Open(title, width, height, 0)) Fail(kNoContext);
