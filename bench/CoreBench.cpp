@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+
 #include "engine/scene/Registration.h"
 #include "engine/tween/Tween.h"
 #include "support/engine/EngineHarness.h"
@@ -46,7 +48,7 @@ void TasksAndTweens(benchmark::State& state) {
 }
 BENCHMARK(TasksAndTweens)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-/// Includes destroying the copy.
+/// Includes destroying the copy. The template's file is gone before the first copy, which would fail if it read it.
 void InstantiateTwentyNodes(benchmark::State& state) {
     std::string children;
     for (int index = 1; index < 20; ++index) {
@@ -54,6 +56,7 @@ void InstantiateTwentyNodes(benchmark::State& state) {
     }
     EngineHarness harness({.assets = {{"templates/Twenty.json", R"({"children": {)" + children + "}}"}}});
     const auto original = Assets::Require<Node>("Twenty");
+    std::filesystem::remove(Assets::Find("templates", "Twenty")->path);
     for (auto _ : state) {
         original->Instantiate()->Destroy();
         harness.Frame();

@@ -17,8 +17,13 @@ struct HttpRequest {
     std::string url;
     std::string body;
     std::vector<std::pair<std::string, std::string>> headers;
-    /// 0 waits for ever.
-    int timeoutSeconds = 0;
+    /// Whole seconds. No request waits for ever: a stalled peer would hold its caller for good, so 0 or less means
+    /// `kDefaultTimeoutSeconds`.
+    int timeoutSeconds = kDefaultTimeoutSeconds;
+
+    static constexpr int kDefaultTimeoutSeconds = 60;
+
+    int TimeoutSeconds() const { return timeoutSeconds > 0 ? timeoutSeconds : kDefaultTimeoutSeconds; }
 };
 
 struct HttpResponse {

@@ -52,7 +52,7 @@ struct HttpClient::Transfer {
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMostRedirects);
         curl_easy_setopt(easy, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(std::max(request.timeoutSeconds, 0)));
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(request.TimeoutSeconds()));
         // curl silently sends a request again when a reused connection dies, and a purchase must not go twice.
         curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendToBody);
@@ -131,8 +131,8 @@ Task<HttpResponse> HttpClient::Send(HttpRequest request, CancellationToken token
         // One at a time, so that the server too meets them in order.
         AwaitTransfer(transfer);
         const float delay = latency(transfer.request);
-        const auto limit = static_cast<float>(transfer.request.timeoutSeconds);
-        const bool timesOut = limit > 0 && delay >= limit;
+        const auto limit = static_cast<float>(transfer.request.TimeoutSeconds());
+        const bool timesOut = delay >= limit;
         transfer.notBefore = Time::RealNow() + (timesOut ? limit : delay);
         if (timesOut) transfer.response = {.error = kTimeoutError};
     }

@@ -15,7 +15,7 @@ using testing::HasSubstr;
 
 class HttpTest : public testing::Test {
 protected:
-    HttpTest() {
+    explicit HttpTest(bool lockstep = false) : harness({.lockstepHttp = lockstep}) {
         const auto echo = [](const Request& in, Response& out) {
             out.body = in.method + "|" + in.get_header_value("Authorization") + "|" + in.body;
         };
@@ -52,7 +52,7 @@ protected:
         return task.Get();
     }
 
-    EngineHarness harness{{.lockstepHttp = false}};
+    EngineHarness harness;
     httplib::Server peer;
     std::promise<void> release;
     std::shared_future<void> released = release.get_future();
@@ -99,6 +99,22 @@ TEST_F(HttpTest, TheBearerFollowsARedirectOnlyToTheSameHost) {
     };
     EXPECT_EQ(seenAt(At("/echo")), "GET|B|");
     EXPECT_EQ(seenAt("http://localhost:" + port + "/echo"), "GET||");
+}
+
+/// On the harness's virtual clock, where a peer can be as slow as a test likes.
+class HttpOnTheVirtualClock : public HttpTest {
+protected:
+    HttpOnTheVirtualClock() : HttpTest(true) {}
+};
+
+TEST_F(HttpOnTheVirtualClock, ARequestWithoutATimeOutStillGivesUp) {
+    for (const HttpRequest& request : {HttpRequest{.url = At("/echo")}, {.url = At("/echo"), .timeoutSeconds = 0}}) {
+        harness.DelayNextReply("GET", "/echo", 3600);
+        const auto reply = Http::Send(request);
+        harness.Advance(HttpRequest::kDefaultTimeoutSeconds + 1);
+        ASSERT_TRUE(reply.IsDone());
+        EXPECT_THAT(reply.Get().error, HasSubstr("timeout"));
+    }
 }
 
 TEST(HttpAddress, PlainHttpIsSecureOnlyOnLoopback) {
