@@ -164,6 +164,31 @@ TEST(FireBehemoth, ADodgedChargeEndsAtTheWallAndItFollows) {
     EXPECT_THAT(game.hits, IsEmpty());
 }
 
+TEST(FireBehemoth, SteersForASecondAndChargesOnlyAHeroInSight) {
+    Sparring<FireBehemothControl> game;
+    ASSERT_TRUE(game.Reach(EFire::Charge));
+    // A side step this late would be a dodge after the first second (see above).
+    game.PlaceHero(game.Hero().Position() + kRight * 5.0f);
+    ASSERT_TRUE(game.Reach(EFire::Idle, 2));
+    EXPECT_THAT(game.hits, testing::Contains(testing::Gt(game.boss->Strength() * 0.8f)));
+
+    // An enemy kept between the two hides the hero, so the boss walks up instead of charging.
+    game.PlaceHero(game.boss->Position() + Normalized(Flat(game.Hero().Position() - game.boss->Position())) * 12.0f);
+    const auto screen = game.SpawnEnemy("E01", kForward * 3.0f);
+    screen->canBeDamaged = false;
+    game.RunUntil(
+        [&] {
+            const Vector3 middle = (game.Hero().Position() + game.boss->Position()) * 0.5f;
+            screen->GetNode()->SetPosition(WithY(middle, screen->Position().y));
+            return game.boss->CurrentState() == EFire::StartCharge;
+        },
+        3);
+    EXPECT_EQ(game.boss->CurrentState(), EFire::Follow) << "a second past its cooldown";
+    screen->GetNode()->SetPosition(game.ArenaCenter() + kRight * 30.0f);
+    EXPECT_TRUE(game.Reach(EFire::StartCharge, 2));
+    EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
 TEST(IceWorm, IsSafeUndergroundAndBurstsUpBesideTheHero) {
     Sparring<IceWormControl> game;
     EXPECT_EQ(game.Probe(), 0);
