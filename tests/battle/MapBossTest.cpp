@@ -9,8 +9,12 @@
 #include "battle/mode/GameModeController.h"
 #include "battle/mode/MapControl.h"
 #include "battle/mode/Wayfinder.h"
+#include "content/ConfigManager.h"
+#include "content/models/EffectModel.h"
 #include "content/models/EnemyModel.h"
 #include "engine/core/Enum.h"
+#include "engine/scene/Scenes.h"
+#include "skills/projectiles/DropProjectile.h"
 #include "support/engine/UIDriver.h"
 #include "support/game/BossFight.h"
 
@@ -69,6 +73,11 @@ public:
     Ref<Boss> boss;
     /// What the hero would have lost to each hit.
     std::vector<float> hits;
+};
+
+/// What a projectile reports its hits to.
+struct HitReport : Projectile::BaseProjectile {
+    static HitCallback Of(const BaseProjectile& projectile) { return projectile.*(&HitReport::OnHitAction); }
 };
 
 bool AreWallsUp() {
@@ -217,6 +226,42 @@ TEST(IceWorm, ItsSkillDropsAGlacierEverySecond) {
     EXPECT_EQ(game.boss->CurrentState(), EIce::Burrow);
     EXPECT_THAT(game.hits, testing::SizeIs(10));
     EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+TEST(IceWorm, AGlacierChillsHalfTheHeroesItHitsAndResistanceHalvesThat) {
+    Sparring<IceWormControl> game;
+    // A chill that wears off at the next step, so that each hit finds the hero unchilled.
+    BattleController::ConfigManager()
+        .ElementDatas()
+        ->GetElementData(EElement::Ice)
+        ->SetElementEffect(
+            std::make_shared<Data::CMS::EffectModel>(MakeRecord(API::CMS::EffectData{.effectName = "Chill"})));
+    ASSERT_TRUE(game.Reach(EIce::Burrow));
+    game.boss->UpdateState(EIce::Skill);
+    Ref<Projectile::BaseProjectile> glacier;
+    ASSERT_TRUE(game.RunUntil([&] { return (glacier = Scenes::FindFirst<Projectile::DropProjectile>()); }, 7));
+    const auto strike = HitReport::Of(*glacier);
+    game.boss->UpdateState(EIce::Burrow);
+
+    const auto chilledOf300 = [&] {
+        int chilled = 0;
+        int landed = 0;
+        for (int tries = 0; landed < 300 && tries < 1000; ++tries) {
+            game.RunUntil([&] { return !game.Hero().CurrentElementalEffect(); }, 1);
+            const std::size_t before = game.hits.size();
+            strike(*glacier, nullptr, game.Hero().Position());
+            // An evaded glacier cannot chill.
+            if (game.hits.size() == before) continue;
+            ++landed;
+            chilled += game.Hero().CurrentElementalEffect().has_value();
+        }
+        EXPECT_EQ(landed, 300);
+        return chilled;
+    };
+    // Kaela resists ice by 10: 0.5 - 0.5 × 10 / 110, and whole rolls from 0 to 99 at most 45.45.
+    EXPECT_NEAR(chilledOf300(), 300 * 0.46f, 30);
+    game.Hero().AddElementalResistBonus(EElement::Ice, 90);
+    EXPECT_NEAR(chilledOf300(), 300 * 0.26f, 25);
 }
 
 class KillingTheBehemoth : public testing::TestWithParam<EFire> {};
