@@ -13,6 +13,7 @@
 #include "content/models/EffectModel.h"
 #include "content/models/EnemyModel.h"
 #include "engine/core/Enum.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "skills/projectiles/DropProjectile.h"
 #include "support/engine/UIDriver.h"
@@ -93,17 +94,25 @@ TEST(Altars, EachTakesOneKeyAndTheThirdOpensTheArena) {
         game.PlaceHero(kZero);
         game.PlaceHero(altars[index]->GetNode()->Position());
     };
+    // Magenta, and brighter with each lit altar.
+    const auto glow = [] {
+        const auto marker = BossFight::Battle().MapControl()->GetNode()->Find("Arena/Marker");
+        return marker->GetComponent<Renderer>()->SharedMaterial()->emission;
+    };
     visit(0);
     EXPECT_FALSE(altars[0]->IsActivated() || Map::Wayfinder::Destination());
+    EXPECT_EQ(glow(), Color(0, 0, 0, 0));
 
     game.Hero().currentAltarKey = 4;
     EXPECT_EQ(Map::Wayfinder::Destination(), altars[0]->GetNode()->Position());
     for (const std::size_t index : {0, 0, 1}) visit(index);
     EXPECT_EQ(game.Hero().currentAltarKey, 2);
+    EXPECT_EQ(glow(), Color(2, 0, 2, 2));
     game.EnterArena();
     EXPECT_FALSE(game.Battle().IsFightingMapBoss() || AreWallsUp());
 
     visit(2);
+    EXPECT_EQ(glow(), Color(3, 0, 3, 3));
     EXPECT_EQ(Map::Wayfinder::Destination(), game.ArenaCenter());
     game.EnterArena();
     EXPECT_TRUE(game.Battle().IsFightingMapBoss() && AreWallsUp());
