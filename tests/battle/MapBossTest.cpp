@@ -9,8 +9,13 @@
 #include "battle/mode/GameModeController.h"
 #include "battle/mode/MapControl.h"
 #include "battle/mode/Wayfinder.h"
+#include "content/ConfigManager.h"
+#include "content/models/EffectModel.h"
 #include "content/models/EnemyModel.h"
 #include "engine/core/Enum.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scenes.h"
+#include "skills/projectiles/DropProjectile.h"
 #include "support/engine/UIDriver.h"
 #include "support/game/BossFight.h"
 
@@ -71,6 +76,11 @@ public:
     std::vector<float> hits;
 };
 
+/// What a projectile reports its hits to.
+struct HitReport : Projectile::BaseProjectile {
+    static HitCallback Of(const BaseProjectile& projectile) { return projectile.*(&HitReport::OnHitAction); }
+};
+
 bool AreWallsUp() {
     return BossFight::Battle().MapControl()->GetNode()->Find("Arena/Walls")->IsSwitchedOn();
 }
@@ -84,17 +94,25 @@ TEST(Altars, EachTakesOneKeyAndTheThirdOpensTheArena) {
         game.PlaceHero(kZero);
         game.PlaceHero(altars[index]->GetNode()->Position());
     };
+    // Magenta, and brighter with each lit altar.
+    const auto glow = [] {
+        const auto marker = BossFight::Battle().MapControl()->GetNode()->Find("Arena/Marker");
+        return marker->GetComponent<Renderer>()->SharedMaterial()->emission;
+    };
     visit(0);
     EXPECT_FALSE(altars[0]->IsActivated() || Map::Wayfinder::Destination());
+    EXPECT_EQ(glow(), Color(0, 0, 0, 0));
 
     game.Hero().currentAltarKey = 4;
     EXPECT_EQ(Map::Wayfinder::Destination(), altars[0]->GetNode()->Position());
     for (const std::size_t index : {0, 0, 1}) visit(index);
     EXPECT_EQ(game.Hero().currentAltarKey, 2);
+    EXPECT_EQ(glow(), Color(2, 0, 2, 2));
     game.EnterArena();
     EXPECT_FALSE(game.Battle().IsFightingMapBoss() || AreWallsUp());
 
     visit(2);
+    EXPECT_EQ(glow(), Color(3, 0, 3, 3));
     EXPECT_EQ(Map::Wayfinder::Destination(), game.ArenaCenter());
     game.EnterArena();
     EXPECT_TRUE(game.Battle().IsFightingMapBoss() && AreWallsUp());
@@ -164,6 +182,31 @@ TEST(FireBehemoth, ADodgedChargeEndsAtTheWallAndItFollows) {
     EXPECT_THAT(game.hits, IsEmpty());
 }
 
+TEST(FireBehemoth, SteersForASecondAndChargesOnlyAHeroInSight) {
+    Sparring<FireBehemothControl> game;
+    ASSERT_TRUE(game.Reach(EFire::Charge));
+    // A side step this late would be a dodge after the first second (see above).
+    game.PlaceHero(game.Hero().Position() + kRight * 5.0f);
+    ASSERT_TRUE(game.Reach(EFire::Idle, 2));
+    EXPECT_THAT(game.hits, testing::Contains(testing::Gt(game.boss->Strength() * 0.8f)));
+
+    // An enemy kept between the two hides the hero, so the boss walks up instead of charging.
+    game.PlaceHero(game.boss->Position() + Normalized(Flat(game.Hero().Position() - game.boss->Position())) * 12.0f);
+    const auto screen = game.SpawnEnemy("E01", kForward * 3.0f);
+    screen->canBeDamaged = false;
+    game.RunUntil(
+        [&] {
+            const Vector3 middle = (game.Hero().Position() + game.boss->Position()) * 0.5f;
+            screen->GetNode()->SetPosition(WithY(middle, screen->Position().y));
+            return game.boss->CurrentState() == EFire::StartCharge;
+        },
+        3);
+    EXPECT_EQ(game.boss->CurrentState(), EFire::Follow) << "a second past its cooldown";
+    screen->GetNode()->SetPosition(game.ArenaCenter() + kRight * 30.0f);
+    EXPECT_TRUE(game.Reach(EFire::StartCharge, 2));
+    EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
 TEST(IceWorm, IsSafeUndergroundAndBurstsUpBesideTheHero) {
     Sparring<IceWormControl> game;
     EXPECT_EQ(game.Probe(), 0);
@@ -192,6 +235,42 @@ TEST(IceWorm, ItsSkillDropsAGlacierEverySecond) {
     EXPECT_EQ(game.boss->CurrentState(), EIce::Burrow);
     EXPECT_THAT(game.hits, testing::SizeIs(10));
     EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+TEST(IceWorm, AGlacierChillsHalfTheHeroesItHitsAndResistanceHalvesThat) {
+    Sparring<IceWormControl> game;
+    // A chill that wears off at the next step, so that each hit finds the hero unchilled.
+    BattleController::ConfigManager()
+        .ElementDatas()
+        ->GetElementData(EElement::Ice)
+        ->SetElementEffect(
+            std::make_shared<Data::CMS::EffectModel>(MakeRecord(API::CMS::EffectData{.effectName = "Chill"})));
+    ASSERT_TRUE(game.Reach(EIce::Burrow));
+    game.boss->UpdateState(EIce::Skill);
+    Ref<Projectile::BaseProjectile> glacier;
+    ASSERT_TRUE(game.RunUntil([&] { return (glacier = Scenes::FindFirst<Projectile::DropProjectile>()); }, 7));
+    const auto strike = HitReport::Of(*glacier);
+    game.boss->UpdateState(EIce::Burrow);
+
+    const auto chilledOf300 = [&] {
+        int chilled = 0;
+        int landed = 0;
+        for (int tries = 0; landed < 300 && tries < 1000; ++tries) {
+            game.RunUntil([&] { return !game.Hero().CurrentElementalEffect(); }, 1);
+            const std::size_t before = game.hits.size();
+            strike(*glacier, nullptr, game.Hero().Position());
+            // An evaded glacier cannot chill.
+            if (game.hits.size() == before) continue;
+            ++landed;
+            chilled += game.Hero().CurrentElementalEffect().has_value();
+        }
+        EXPECT_EQ(landed, 300);
+        return chilled;
+    };
+    // Kaela resists ice by 10: 0.5 - 0.5 × 10 / 110, and whole rolls from 0 to 99 at most 45.45.
+    EXPECT_NEAR(chilledOf300(), 300 * 0.46f, 30);
+    game.Hero().AddElementalResistBonus(EElement::Ice, 90);
+    EXPECT_NEAR(chilledOf300(), 300 * 0.26f, 25);
 }
 
 class KillingTheBehemoth : public testing::TestWithParam<EFire> {};

@@ -70,10 +70,14 @@ TEST_F(ZonesAndBeams, AGroundZoneForgetsTheDead) {
     EXPECT_EQ(ReportsOf(dummy), 1);
 }
 
-TEST_F(ZonesAndBeams, ABeamStrikesAllOnItsLineUntilItsTargetDies) {
+TEST_F(ZonesAndBeams, ABeamStrikesAllOnItsLineThroughWallsUntilItsTargetDies) {
     const Dummy& between = game.AddDummy(0, 4);
     const Dummy& target = game.AddDummy(0, 8);
     const Dummy& beyond = game.AddDummy(0, 10);
+    const auto wall = Node::Create("Wall");
+    wall->tag = "Wall";
+    wall->SetPosition(game.Hero().Position() + kForward * 2.5f);
+    wall->AddComponent<BoxCollider>()->SetSize({10, 4, 1});
     const auto beam = Make<LaserProjectile>("VoidRay", hero->Position());
     beam->Initialize(hero, Record(), target.body, 0.4f);
     game.Advance(0.6f);

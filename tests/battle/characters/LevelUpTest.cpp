@@ -63,6 +63,29 @@ TEST_F(LevelUp, LevelsAndBoostersAreOfferedOneAtATime) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(LevelUp, TheCardsComeASecondLateWithTheBattlePausedAndTheCrowdPushedBack) {
+    const auto near = game.SpawnEnemy("E01", {0, 0, 3});
+    const auto far = game.SpawnEnemy("E01", {0, 0, 30});
+    for (const auto& enemy : {near, far}) enemy->SetMoveSpdModify(0);
+    const auto distance = [&](const Ref<EnemyControl>& enemy) {
+        return glm::distance(enemy->Position(), hero.Position());
+    };
+
+    hero.PickupXP(17);
+    game.Advance(0.9f);
+    EXPECT_EQ(OpenDialogs(), 0u);
+    EXPECT_EQ(Time::Scale(), 1);
+    ASSERT_TRUE(game.RunUntil([] { return OpenDialogs() > 0; }, 0.3f));
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_NEAR(distance(near), 3, 0.1f) << "the push waits out the pause";
+
+    hero.UpgradePlayerStat(ECharacterStats::Str);
+    Scenes::FindAll<UI::LevelUpDialog>().at(0)->Hide();
+    game.Advance(0.6f);
+    EXPECT_NEAR(distance(near), 3 + 4, 0.2f);
+    EXPECT_NEAR(distance(far), 30, 0.1f) << "beyond the cells around the hero";
+}
+
 TEST_F(LevelUp, AnOfferIsDroppedWhenTheHeroDiesDuringItsWait) {
     hero.PickupXP(17);
     game.Advance(0.5f);
