@@ -96,6 +96,34 @@ TEST_F(BattleLoop, TheDeadLeaveTheRosterOnceAndDropWhatTheHeroThenCollects) {
     EXPECT_FALSE(Await(Enemies().SpawnPickup("987654", kZero, -1)));
 }
 
+TEST_F(BattleLoop, ItemsLandAroundTheCrystalInTurn) {
+    const auto imp = Dummy("E01", {0, 0, 12});
+    const auto& rewardIDs = imp->EnemyModel()->DropRewardIDs();
+    ASSERT_GE(rewardIDs.size(), 2u);
+    for (const std::string& id : rewardIDs) {
+        Battle().RewardLimit[BattleController::ConfigManager().DropRewardDatas()->GetDataByID(id)->ItemID()] = 100;
+        Battle().RewardBonusDropRate[id] = 1;
+    }
+    const Vector3 place = imp->Position();
+    Kill(*imp);
+    Steps(5);
+
+    std::vector<Vector3> expected{place,
+                                  place + kRight * 1.5f,
+                                  place - kRight * 1.5f,
+                                  place + kForward * 1.5f,
+                                  place - kForward * 1.5f,
+                                  place + kRight * 1.5f};
+    expected.resize(rewardIDs.size() + 1);
+    std::vector<Vector3> landed;
+    for (const auto& pickup : Scenes::FindAll<BasePickup>()) landed.push_back(pickup->GetNode()->Position());
+    ASSERT_EQ(landed.size(), expected.size());
+    for (const Vector3& spot : expected) {
+        EXPECT_TRUE(std::ranges::any_of(landed, [&](Vector3 drop) { return glm::distance(drop, spot) < 1e-3f; }))
+            << spot.x << " " << spot.z;
+    }
+}
+
 TEST_F(BattleLoop, ALevelUpsPushCoversFourUnits) {
     const auto imp = Dummy("E01", {0, 0, 9});
     Enemies().PushEnemiesAwayFromPlayer(Hero().Position(), 10);

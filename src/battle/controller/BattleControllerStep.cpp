@@ -119,6 +119,7 @@ void BattleController::OnLoadWaveHandler(const Data::CMS::WaveModel& wave) {
     waveHalfTimer = waveTimer / 2;
     enemyPercentToNextWave = wave.EnemyCountRemaining();
     totalEnemyInWave = static_cast<float>(wave.TotalEnemyCount() + enemiesController->CurrentEnemiesCount());
+    gameModeController->OnLoadNewWave(WaveIndex);
 }
 
 void BattleController::OnPlayerEnterBossArena(Ref<Node> bossSpawnTransform) {

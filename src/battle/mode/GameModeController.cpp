@@ -17,9 +17,10 @@ constexpr float kHighestDifficulty = 20;
 void GameModeController::Initialize(EGameMode gameMode, std::string_view mapID,
                                     const Data::ConfigManager& configManager) {
     currentGameMode = gameMode;
+    currentMapID = mapID;
     bossKillTime = -1;
     currentDifficult = static_cast<float>(BattleController::GameData().MapLevel);
-    mapData = configManager.MapDatas()->GetDataByID(mapID);
+    mapData = configManager.MapDatas()->GetDataByID(currentMapID);
     if (!mapData) return;
 
     missionScaler = mapData->Scaler();

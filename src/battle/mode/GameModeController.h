@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "content/GameEnums.h"
@@ -23,6 +24,8 @@ public:
     /// The difficulty is the one in `GameDataService`.
     void Initialize(EGameMode gameMode, std::string_view mapID, const Data::ConfigManager& configManager);
 
+    /// The content id of the stage, even one that the content lacks.
+    const std::string& CurrentMapID() const { return currentMapID; }
     /// Null for a stage that the content lacks.
     const std::shared_ptr<Data::CMS::MapModel>& MapData() const { return mapData; }
     int MissionTimeLimit() const;
@@ -36,10 +39,13 @@ public:
     void OnKillEnemy(std::string_view enemyID);
     /// Ends a mission whose time is up.
     void OnUpdateGameTime(float totalPlayTime) const;
+    /// No mode changes with the waves; only endless mode's rounds of them count.
+    void OnLoadNewWave(int /*currentWave*/) {}
     void OnSpawnCycleComplete();
 
 private:
     EGameMode currentGameMode = EGameMode::Mission;
+    std::string currentMapID;
     std::shared_ptr<Data::CMS::MapModel> mapData;
     bool hasKillMapBoss = false;
     float bossKillTime = -1;
