@@ -218,6 +218,8 @@ TEST(BattleSetup, WhatCannotBeBuiltIsLoggedAndLeadsHome) {
         {[](Data::GameDataService& data) { data.SelectedHeroCode = "H99"; }, "The template of hero"},
         {[](Data::GameDataService& data) { data.SelectedMapCode = "M99"; }, "The template of stage 1"},
         {[](Data::GameDataService& data) { data.SelectedMapId = 99; }, "The stage 99"},
+        {[](Data::GameDataService& data) { data.SelectedWeaponCode = "W99"; }, "The template of weapon"},
+        {[](Data::GameDataService& data) { data.SelectedWeaponId = 99; }, "Can't get weapon data!!!"},
     };
     for (const auto& [spoil, logged] : cases) {
         BattleHarness game({.enter = false});

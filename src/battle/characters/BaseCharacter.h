@@ -215,7 +215,8 @@ protected:
     /// Added to every step of a walk, to keep the character on the ground.
     static constexpr Engine::Vector3 kGroundPull{0, -1, 0};
 
-    static bool IsZero(Engine::Vector3 vector) { return Engine::SqrLength(vector) < 1e-10f; }
+    /// A squared length of 9.9999994e-11, the float just below 1e-10, already counts as a direction.
+    static bool IsZero(Engine::Vector3 vector) { return Engine::SqrLength(vector) < 9.9999994e-11f; }
     static void CastIfReady(const Engine::Ref<BaseSkill>& skill);
 
     virtual void OnDestroyCharacter();
