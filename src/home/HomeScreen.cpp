@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "framework/dispatcher/MessageDispatcher.h"
 #include "framework/dispatcher/MessageIds.h"
+#include "framework/services/AddressableService.h"
 #include "framework/services/Survive.h"
 #include "framework/ui/Loading.h"
 #include "framework/ui/UIButtonBase.h"
@@ -69,11 +70,13 @@ Task<> HomeScreen::LoadNews() {
 
     GameData().NewsDatas = reply->data;
     std::ranges::sort(*reply->data, {}, [](const auto& item) { return item->priority; });
+    newsRoot->SetActive(!reply->data->empty());
+    // The banners' pictures load through it.
+    co_await Tovrin::ServiceLocator::GetSceneServiceAsync<Tovrin::AddressableService>();
     ShowNews(*reply->data);
 }
 
 void HomeScreen::ShowNews(const RecordList<NewsData>& news) {
-    newsRoot->SetActive(!news.empty());
     bannerScroller->Reload(news);
     newsUnreadCount = static_cast<int>(std::ranges::count_if(news, [](const auto& item) { return item->isUnread; }));
     ShowUnreadCount();

@@ -84,9 +84,12 @@ Task<bool> AgreementPopup::ShowAsync() {
 }
 
 Task<> AgreementPopup::Show() {
+    // Over the request and until the web view has the page.
+    Tovrin::Loading::Hold overlay;
     const auto page = co_await FetchPage();
     if (!page) co_return Hide();
     co_await WebViewService::ShowHtml(page->content, webviewArea);
+    overlay.Release();
     co_await UIPopupBase::Show();
 }
 
