@@ -216,10 +216,11 @@ TEST_F(AnalyticsDriverTest, ASignOutDropsThePreviousPlayersEvents) {
 TEST_F(AnalyticsDriverTest, AFileThatCannotBeReadIsSetAsideLoggedAndReplacedByAWorkingOne) {
     const std::string path = AnalyticsStorage::Path();
     const std::pair<std::string, std::string> cases[] = {
-        {std::string("\0\xFF{", 3), ".damaged"},
-        {R"({"v":1,"events":[{"event_id":"a")", ".damaged-2"},
-        {R"({"v":2,"events":[]})", ".damaged-3"},
-        {std::string(20 << 20, '['), ".damaged-4"},
+        {std::string(), ".damaged"},
+        {std::string("\0\xFF{", 3), ".damaged-2"},
+        {R"({"v":1,"events":[{"event_id":"a")", ".damaged-3"},
+        {R"({"v":2,"events":[]})", ".damaged-4"},
+        {std::string(20 << 20, '['), ".damaged-5"},
     };
     for (const auto& [bytes, suffix] : cases) {
         std::ofstream(path, std::ios::binary) << bytes;
