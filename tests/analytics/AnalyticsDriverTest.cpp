@@ -8,6 +8,7 @@
 #include "analytics/driver/Analytics.h"
 #include "analytics/driver/AnalyticsStorage.h"
 #include "analytics/driver/DeviceReport.h"
+#include "engine/platform/Files.h"
 #include "framework/services/ServiceLocator.h"
 #include "support/game/ClientHarness.h"
 
@@ -212,13 +213,34 @@ TEST_F(AnalyticsDriverTest, ASignOutDropsThePreviousPlayersEvents) {
     EXPECT_THAT(Outline(Pending()), ElementsAre(EndsWith(R"({"auth":"none"})")));
 }
 
-TEST_F(AnalyticsDriverTest, ABadFileOrFolderNeverStopsTheGame) {
-    for (const std::string& bytes : {std::string(), std::string("\0\xFF{", 3), std::string(20 << 20, '[')}) {
-        std::ofstream(AnalyticsStorage::Path(), std::ios::binary) << bytes;
+TEST_F(AnalyticsDriverTest, AFileThatCannotBeReadIsSetAsideLoggedAndReplacedByAWorkingOne) {
+    const std::string path = AnalyticsStorage::Path();
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string(), ".damaged"},
+        {std::string("\0\xFF{", 3), ".damaged-2"},
+        {R"({"v":1,"events":[{"event_id":"a")", ".damaged-3"},
+        {R"({"v":2,"events":[]})", ".damaged-4"},
+        {std::string(20 << 20, '['), ".damaged-5"},
+    };
+    for (const auto& [bytes, suffix] : cases) {
+        std::ofstream(path, std::ios::binary) << bytes;
         game.Restart();
         EXPECT_THAT(Names(Pending()), ElementsAre("session_start"));
+        EXPECT_FALSE(AnalyticsStorage::Read()) << "nothing was written over " << suffix;
+        EXPECT_TRUE(game.Logged(path + " cannot be read, and was moved to " + path + suffix));
+        Analytics::Track("tick");
+        QuitAndStartAgain();
+        EXPECT_THAT(Names(Pending()), ElementsAre("session_start", "tick", "session_end", "session_start"));
     }
+    for (const auto& [bytes, suffix] : cases) {
+        EXPECT_EQ(std::filesystem::file_size(path + suffix), bytes.size()) << suffix;
+        EXPECT_EQ(Engine::Files::Read(path + suffix).value_or("").substr(0, 100), bytes.substr(0, 100)) << suffix;
+    }
+    EXPECT_EQ(game.Errors().size(), std::size(cases));
+    game.log.clear();
+}
 
+TEST_F(AnalyticsDriverTest, ABadFolderNeverStopsTheGame) {
     // Unlike permissions, a missing folder stops the superuser too.
     std::filesystem::remove_all(game.DataFolder());
     Analytics::TrackBattleStart(1, "Mission", 1);

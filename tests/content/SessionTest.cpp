@@ -37,10 +37,18 @@ TEST_F(PlayerState, OnlyAReplyWithAProfileReplacesTheProfile) {
     EXPECT_EQ(state.UserData, profile);
 }
 
+SpawnEnemyList Entries(std::initializer_list<std::pair<const char*, int>> amounts) {
+    SpawnEnemyList entries;
+    for (const auto& [id, amount] : amounts) {
+        entries.push_back(std::make_shared<SpawnEnemyModel>(SpawnEnemyModel{.enemyID = id, .amount = amount}));
+    }
+    return entries;
+}
+
 TEST(SpawnQueue, SpreadsItsEnemiesOverTheWave) {
     SpawnData queue;
     EXPECT_EQ(queue.GetSpawnCount(), 0);
-    queue.Initialize({{"1", 5}, {"2", 10}}, 30, 0.5f, true);
+    queue.Initialize(Entries({{"1", 5}, {"2", 10}}), 30, 0.5f, true);
     queue.RemoveAt(0);
     queue.RemoveAt(1);
     EXPECT_EQ(queue.GetSpawnCount(), 10);
@@ -50,8 +58,21 @@ TEST(SpawnQueue, SpreadsItsEnemiesOverTheWave) {
     queue.UpdateBossSpawnTimer(1);
     EXPECT_EQ(queue.BossSpawnTimer(), -0.5f);
 
-    queue.Initialize({{"1", 0}}, 30, 0, false);
+    queue.Initialize(Entries({{"1", 0}}), 30, 0, false);
     EXPECT_TRUE(std::isinf(queue.SpawnRate()));
+}
+
+TEST(SpawnQueue, HasAListOfItsOwnButTheCallersEntries) {
+    const SpawnEnemyList wave = Entries({{"1", 5}, {"2", 10}});
+    SpawnData queue;
+    queue.Initialize(wave, 30, 0, false);
+    queue.SpawnDatas()[1]->amount -= 3;
+    queue.RemoveAt(0);
+
+    ASSERT_EQ(wave.size(), 2u);
+    EXPECT_EQ(wave[0]->amount, 5);
+    EXPECT_EQ(wave[1]->amount, 7);
+    EXPECT_EQ(queue.GetSpawnCount(), 7);
 }
 
 }  // namespace

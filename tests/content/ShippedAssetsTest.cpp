@@ -12,6 +12,10 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Text.h"
+#include "home/HomeServices.h"
+#include "home/worldmap/WorldmapItemUI.h"
+#include "home/worldmap/WorldmapScreen.h"
+#include "support/game/MenuHarness.h"
 
 namespace Orbisvale::Data::CMS {
 namespace {
@@ -99,6 +103,23 @@ TEST_F(ShippedAssets, EveryAddressThatTheGameSpellsOutExists) {
           "CBT-10", "SYN-01", "SYN-02", "TAL-06", "TAL-07", "WU-01", "WU-03", "WU-04"}) {
         Expect("sounds", {"Sounds/sfx_HeroSkill_{}"}, code);
     }
+}
+
+// A stage's marker is both a node of the map and an entry of the screen's list, and a stage left without one cannot
+// be chosen.
+TEST(ShippedWorldmap, HasAMarkerForEveryStage) {
+    MenuHarness game({.ownsEverything = true});
+    const auto screen = game.OpenScreen<WorldmapScreen>();
+    std::vector<std::string> shown;
+    for (const auto& marker : screen->GetNode()->FindComponentsBelow<WorldmapItemUI>()) {
+        if (marker->Stage()) shown.push_back(marker->Stage()->mapCode);
+    }
+    std::vector<std::string> stages;
+    for (const auto& stage : HomeServices::Config().MapDatas()->Datas()) stages.push_back(stage->MapCode());
+
+    EXPECT_FALSE(stages.empty());
+    EXPECT_EQ(shown, stages);
+    EXPECT_THAT(game.Errors(), testing::IsEmpty());
 }
 
 /// The greatest jump between a sample and the next of its channel.

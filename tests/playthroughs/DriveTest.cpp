@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <filesystem>
 
 #include <gmock/gmock.h>
 
+#include "engine/assets/Assets.h"
 #include "engine/net/Http.h"
 #include "support/game/drive/DriveSession.h"
 
@@ -69,7 +71,10 @@ TEST_F(Drive, AScriptedReplyComesLateAndIsReportedOnce) {
 TEST_F(Drive, ASheetDrawsAFolderAndGivesTheScreenBack) {
     EngineHarness::Spawn("Tests/Widgets");
     const std::string sheet = testing::TempDir() + "heroes.png";
-    EXPECT_EQ(Succeed("sheet models Heroes/ " + sheet)["count"], 4);
+    const auto heroes = std::ranges::count_if(
+        Assets::List("templates"), [](const std::string& address) { return address.starts_with("Character/Heroes/"); });
+    EXPECT_GT(heroes, 0);
+    EXPECT_EQ(Succeed("sheet models Heroes/ " + sheet)["count"], heroes) << "one for each hero";
     // A picture of the background alone would pack into a few kilobytes.
     EXPECT_GT(std::filesystem::file_size(sheet), 20'000u);
     EXPECT_THAT(session.Run("sheet models Nowhere/ " + sheet).value("error", ""), HasSubstr("Nothing lies under"));

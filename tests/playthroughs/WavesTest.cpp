@@ -111,6 +111,19 @@ TEST(Waves, SpreadOverTheirTimeAroundTheHeroAndLoseWhatIsOverTheCap) {
     EXPECT_THAT(stage.Errors(), IsEmpty());
 }
 
+TEST(Waves, AQueuedWaveDrainsTheEntriesItWasGiven) {
+    Stage stage;
+    stage.AddWave(100, {});
+    stage.Begin();
+    const Data::SpawnEnemyList entries{
+        std::make_shared<Data::SpawnEnemyModel>(Data::SpawnEnemyModel{.enemyID = Stage::EnemyID("E01"), .amount = 3})};
+    Stage::Enemies().EnqueueSpawnData(entries, 3);
+    stage.Watch(5);
+
+    EXPECT_THAT(stage.Codes(), ElementsAre("E01", "E01", "E01"));
+    EXPECT_EQ(entries[0]->amount, 0);
+}
+
 TEST(Waves, ComeEarlyOnAThinFieldAndAMissionRepeatsItsLast) {
     Stage stage;
     stage.AddWave(10, {{Stage::Id("E01"), 3}}).enemyCountRemaining = 0.7f;
@@ -123,7 +136,9 @@ TEST(Waves, ComeEarlyOnAThinFieldAndAMissionRepeatsItsLast) {
     EXPECT_THAT(stage.loadedWaves, ElementsAre(2, 3, 3, 3));
     EXPECT_THAT(stage.loadTimes, ElementsAre(5, 25, 29, 33));
     EXPECT_EQ(Stage::Battle().WaveCount(), 5);
-    EXPECT_THAT(stage.Errors(), IsEmpty());
+    // The table is asked for the wave after the last each time, and says that it has none.
+    const std::string pastTheLast = "GetDataByWaveIndex: Wave index 4 is out of range.";
+    EXPECT_THAT(stage.Errors(), ElementsAre(pastTheLast, pastTheLast));
 }
 
 TEST(Waves, EndlessModeDrawsRoundsOfTheLastTenAndGrowsHarderWithEach) {

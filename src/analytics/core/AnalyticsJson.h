@@ -28,6 +28,8 @@ public:
 
     /// Never fails: a damaged, foreign or newer file is empty, and bad events inside a good one are skipped.
     static AnalyticsQueueFile ReadQueueFile(std::string_view json);
+    /// False for the text that `ReadQueueFile` treats as damaged, foreign or newer, which the game then keeps aside.
+    static bool IsQueueFile(std::string_view json);
 };
 
 }  // namespace Lumbrix::Analytics

@@ -82,20 +82,32 @@ std::optional<AnalyticsOpenBattle> ReadBattle(const Json& object) {
     return AnalyticsOpenBattle{std::move(sessionId), *at, ReadProperties(object)};
 }
 
+/// A text that does not parse is a discarded value, which has no members either.
+bool IsQueueFileDocument(const Json& document) {
+    return Member(document, "events").is_array() && Member(document, "v") == AnalyticsJson::kQueueFileVersion;
+}
+
+Json Parse(std::string_view json) {
+    return Json::parse(json, nullptr, /*allow_exceptions=*/false);
+}
+
 }  // namespace
 
 AnalyticsQueueFile AnalyticsJson::ReadQueueFile(std::string_view json) {
-    const Json document = Json::parse(json, nullptr, /*allow_exceptions=*/false);
-    const Json& events = Member(document, "events");
-    if (!events.is_array() || Member(document, "v") != kQueueFileVersion) return {};
+    const Json document = Parse(json);
+    if (!IsQueueFileDocument(document)) return {};
 
     AnalyticsQueueFile file;
-    for (const Json& object : events) {
+    for (const Json& object : Member(document, "events")) {
         if (auto e = ReadEvent(object)) file.Events.push_back(std::move(*e));
     }
     file.Session = ReadSession(Member(document, "session"));
     file.Battle = ReadBattle(Member(document, "battle"));
     return file;
+}
+
+bool AnalyticsJson::IsQueueFile(std::string_view json) {
+    return IsQueueFileDocument(Parse(json));
 }
 
 }  // namespace Lumbrix::Analytics

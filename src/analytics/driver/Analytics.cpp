@@ -79,7 +79,7 @@ void Analytics::Bootstrap() {
         if (state.core->OptedOut()) {
             AnalyticsStorage::Clear();
         } else {
-            state.core->LoadFromJson(AnalyticsStorage::Read().value_or(""), UtcNow());
+            state.core->LoadFromJson(AnalyticsStorage::ReadOrSetAside(), UtcNow());
         }
         state.core->StartSession(UtcNow(), CurrentAuth());
 

@@ -1,6 +1,8 @@
 #include "analytics/driver/AnalyticsStorage.h"
 
+#include "analytics/core/AnalyticsJson.h"
 #include "analytics/driver/Quietly.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 
 namespace {
@@ -17,6 +19,22 @@ std::string AnalyticsStorage::Path() {
 std::optional<std::string> AnalyticsStorage::Read() {
     std::optional<std::string> text;
     Quietly([&] { text = Engine::Files::Read(Path(), kMaxFileBytes); });
+    return text;
+}
+
+std::string AnalyticsStorage::ReadOrSetAside() {
+    std::string text;
+    Quietly([&] {
+        const std::string path = Path();
+        if (!Engine::Files::Exists(path)) return;
+        if (auto read = Engine::Files::Read(path, kMaxFileBytes);
+            read && Lumbrix::Analytics::AnalyticsJson::IsQueueFile(*read)) {
+            text = std::move(*read);
+            return;
+        }
+        const auto aside = Engine::Files::SetAside(path);
+        Engine::Log::Error("{} cannot be read, and {}", path, aside ? "was moved to " + *aside : "could not be moved");
+    });
     return text;
 }
 

@@ -11,6 +11,9 @@ public:
 
     /// None when the file is missing, unreadable, or far larger than any that the game writes.
     static std::optional<std::string> Read();
+    /// The text to restore the queue from. A file that is no queue file of this version would be replaced by the next
+    /// write, so it is moved aside beside its old place and logged, and nothing of it is restored.
+    static std::string ReadOrSetAside();
     /// A kill at any moment leaves the whole old file or the whole new one. An empty text deletes the file.
     static void Write(std::string_view json);
     static void Clear();

@@ -92,8 +92,9 @@ public:
     void LoadWaveData(const Data::ConfigManager& configManager, EGameMode gameMode);
     /// Leaves out what has no amount or names no enemy.
     static void FillSpawnList(bool isWaveElite, const Data::CMS::CountsById& enemyDict,
-                              std::vector<Data::SpawnEnemyModel>& spawnList);
-    void EnqueueSpawnData(std::vector<Data::SpawnEnemyModel> inputSpawnData, float duration);
+                              Data::SpawnEnemyList& spawnList);
+    /// The queued wave spawns the entries of `inputSpawnData` themselves, and lowers their amounts.
+    void EnqueueSpawnData(const Data::SpawnEnemyList& inputSpawnData, float duration);
     /// Forgets the wave that is spawning and those that wait.
     void ClearSpawningData();
 

@@ -35,9 +35,9 @@ void EnemiesController::LoadWaveData(const Data::ConfigManager& configManager, E
     const auto wave = ChooseWave(configManager, gameMode);
     if (!wave) return Log::Error("Can't load wave data of wave {}", BattleController::Instance()->WaveIndex);
 
-    std::vector<SpawnEnemyModel> spawnList;
+    Data::SpawnEnemyList spawnList;
     FillSpawnList(wave->IsElite(), wave->EnemyDict(), spawnList);
-    EnqueueSpawnData(std::move(spawnList), static_cast<float>(wave->Duration()));
+    EnqueueSpawnData(spawnList, static_cast<float>(wave->Duration()));
     OnLoadWave.Raise(*wave);
 }
 
@@ -47,10 +47,8 @@ std::shared_ptr<WaveModel> EnemiesController::ChooseWave(const Data::ConfigManag
     if (waveIndex >= std::ssize(waves->Datas())) hasReachLastWave = true;
     if (gameMode == EGameMode::Endless && hasReachLastWave) return DrawEndlessWave(configManager);
 
-    // Running out of waves is the normal course of a mission, so the table is not asked for one past its end.
-    if (waveIndex <= std::ssize(waves->Datas())) {
-        if (auto wave = waves->GetDataByWaveIndex(waveIndex)) return wave;
-    }
+    // Past the last wave of a mission the table is asked anyway, and says so in the log, before it steps back.
+    if (auto wave = waves->GetDataByWaveIndex(waveIndex)) return wave;
     waveIndex = std::max(1, waveIndex - 1);
     return waves->GetDataByWaveIndex(waveIndex);
 }
@@ -69,20 +67,20 @@ std::shared_ptr<WaveModel> EnemiesController::DrawEndlessWave(const Data::Config
 }
 
 void EnemiesController::FillSpawnList(bool isWaveElite, const Data::CMS::CountsById& enemyDict,
-                                      std::vector<SpawnEnemyModel>& spawnList) {
+                                      Data::SpawnEnemyList& spawnList) {
     for (const auto& [key, amount] : enemyDict) {
         std::string enemyID = Text::Trim(key);
         if (enemyID.empty() || amount <= 0) continue;
         if (const auto row = BattleController::ConfigManager().EnemyDatas()->GetDataByID(enemyID)) {
-            spawnList.push_back(
-                {.enemyID = std::move(enemyID), .amount = amount, .isBoss = row->IsBoss(), .isElite = isWaveElite});
+            spawnList.push_back(std::make_shared<SpawnEnemyModel>(SpawnEnemyModel{
+                .enemyID = std::move(enemyID), .amount = amount, .isBoss = row->IsBoss(), .isElite = isWaveElite}));
         }
     }
 }
 
-void EnemiesController::EnqueueSpawnData(std::vector<SpawnEnemyModel> inputSpawnData, float duration) {
+void EnemiesController::EnqueueSpawnData(const Data::SpawnEnemyList& inputSpawnData, float duration) {
     if (inputSpawnData.empty()) return;
-    waveSpawnData.emplace_back().Initialize(std::move(inputSpawnData), duration, /*bossSpawnDelay=*/0,
+    waveSpawnData.emplace_back().Initialize(inputSpawnData, duration, /*bossSpawnDelay=*/0,
                                             /*inputIsMiniBossWave=*/false);
     FeedWaveSpawner();
 }
@@ -111,10 +109,10 @@ void EnemiesController::ClearSpawningData() {
 void EnemiesController::LoadMiniBossWave(const Data::ConfigManager& configManager) {
     const auto waves = configManager.WaveDatas();
     for (const auto& wave : waves->MiniBossWave()) {
-        std::vector<SpawnEnemyModel> spawnList;
+        Data::SpawnEnemyList spawnList;
         FillSpawnList(wave->IsElite(), wave->EnemyDict(), spawnList);
         if (spawnList.empty()) continue;
-        miniBossWaveData.emplace_back().Initialize(std::move(spawnList), static_cast<float>(wave->Duration()),
+        miniBossWaveData.emplace_back().Initialize(spawnList, static_cast<float>(wave->Duration()),
                                                    wave->BossSpawnDelay(), wave->IsMiniBossWave());
     }
 }

@@ -13,11 +13,10 @@ void WaveSpawner::UpdateSpawning(Vector3 playerPosition, bool canInstantiate) {
     if (Time::Now() - lastSpawnTime < currentSpawnData->SpawnRate()) return;
     lastSpawnTime = Time::Now();
 
-    std::vector<Data::SpawnEnemyModel>& entries = currentSpawnData->SpawnDatas();
-    const std::size_t index = Random::Index(entries.size());
-    const Data::SpawnEnemyModel drawn = entries[index];
-    if (--entries[index].amount <= 0) currentSpawnData->RemoveAt(static_cast<int>(index));
-    if (canInstantiate) SpawnEnemy(playerPosition, drawn.enemyID, drawn.isElite);
+    const std::size_t index = Random::Index(currentSpawnData->SpawnDatas().size());
+    const std::shared_ptr<Data::SpawnEnemyModel> drawn = currentSpawnData->SpawnDatas()[index];
+    if (--drawn->amount <= 0) currentSpawnData->RemoveAt(static_cast<int>(index));
+    if (canInstantiate) SpawnEnemy(playerPosition, drawn->enemyID, drawn->isElite);
 }
 
 }  // namespace Orbisvale::Spawner

@@ -1,13 +1,12 @@
 #include "content/session/SpawnData.h"
 
 #include <limits>
-#include <utility>
 
 namespace Orbisvale::Data {
 
-void SpawnData::Initialize(std::vector<SpawnEnemyModel> inputDatas, float duration, float bossSpawnDelay,
+void SpawnData::Initialize(const SpawnEnemyList& inputDatas, float duration, float bossSpawnDelay,
                            bool inputIsMiniBossWave) {
-    spawnDatas = std::move(inputDatas);
+    spawnDatas = inputDatas;
     const float count = GetSpawnCount();
     spawnRate = count != 0 ? duration / count : std::numeric_limits<float>::infinity();
     bossSpawnTimer = bossSpawnDelay;
@@ -16,7 +15,7 @@ void SpawnData::Initialize(std::vector<SpawnEnemyModel> inputDatas, float durati
 
 float SpawnData::GetSpawnCount() const {
     float count = 0;
-    for (const SpawnEnemyModel& entry : spawnDatas) count += static_cast<float>(entry.amount);
+    for (const auto& entry : spawnDatas) count += static_cast<float>(entry->amount);
     return count;
 }
 

@@ -1,6 +1,7 @@
 /// The enemies that one wave has yet to spawn.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,15 +16,17 @@ struct SpawnEnemyModel {
     bool isElite = false;
 };
 
+/// Never holds null. Entries are shared, so the list that a queue was made from sees the queue being drained.
+using SpawnEnemyList = std::vector<std::shared_ptr<SpawnEnemyModel>>;
+
 class SpawnData {
 public:
-    /// Spreads the enemies evenly over `duration` seconds.
-    void Initialize(std::vector<SpawnEnemyModel> inputDatas, float duration, float bossSpawnDelay,
-                    bool inputIsMiniBossWave);
+    /// The queue becomes a list of its own that holds the caller's entries themselves, spread evenly over `duration`
+    /// seconds.
+    void Initialize(const SpawnEnemyList& inputDatas, float duration, float bossSpawnDelay, bool inputIsMiniBossWave);
 
     /// A spawner lowers an entry's amount in place, and removes the entry at 0.
-    std::vector<SpawnEnemyModel>& SpawnDatas() { return spawnDatas; }
-    const std::vector<SpawnEnemyModel>& SpawnDatas() const { return spawnDatas; }
+    const SpawnEnemyList& SpawnDatas() const { return spawnDatas; }
     /// Seconds between two spawns; infinite for a wave without enemies.
     float SpawnRate() const { return spawnRate; }
     /// Seconds until a mini-boss wave is due.
@@ -37,7 +40,7 @@ public:
     void UpdateBossSpawnTimer(float deltaTime);
 
 private:
-    std::vector<SpawnEnemyModel> spawnDatas;
+    SpawnEnemyList spawnDatas;
     float spawnRate = 0;
     float bossSpawnTimer = 0;
     bool isMiniBossWave = false;

@@ -4,10 +4,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+
+#include <fmt/format.h>
 
 #include "engine/core/ScopeGuard.h"
 #include "engine/scene/Application.h"
@@ -56,6 +59,13 @@ void ReplaceAtomically(const std::string& path, std::string_view bytes) {
 bool Exists(const std::string& path) {
     std::error_code error;
     return fs::exists(path, error);
+}
+
+std::optional<std::string> SetAside(const std::string& path) {
+    std::string aside = path + ".damaged";
+    for (int number = 2; Exists(aside); ++number) aside = fmt::format("{}.damaged-{}", path, number);
+    if (std::rename(path.c_str(), aside.c_str()) != 0) return std::nullopt;
+    return aside;
 }
 
 bool Delete(const std::string& path) {

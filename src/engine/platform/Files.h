@@ -16,6 +16,10 @@ std::optional<std::string> Read(const std::string& path, std::size_t maxBytes = 
 void ReplaceAtomically(const std::string& path, std::string_view bytes);
 
 bool Exists(const std::string& path);
+/// Moves a file that could not be read out of the way of the next write, to `path.damaged`, or `path.damaged-2` and
+/// so on when that is taken, so that every damaged copy is kept for whoever mends it. The new path, or none when the
+/// file could not be moved.
+std::optional<std::string> SetAside(const std::string& path);
 /// False when the file is still there.
 bool Delete(const std::string& path);
 /// With its parents; the folder itself is its owner's alone. False when it cannot be made.

@@ -1,7 +1,6 @@
 #include "engine/platform/Preferences.h"
 
 #include <cmath>
-#include <cstdio>
 #include <system_error>
 #include <variant>
 
@@ -77,10 +76,9 @@ public:
 private:
     /// A damaged file may hold the only copy of a guest's secret, so it is kept for whoever wants to mend it.
     void SetAside() {
-        std::string aside = path + ".damaged";
-        for (int number = 2; Files::Exists(aside); ++number) aside = fmt::format("{}.damaged-{}", path, number);
-        mayWrite = std::rename(path.c_str(), aside.c_str()) == 0;
-        Log::Error("{} is damaged, and {}", path, mayWrite ? "was moved to " + aside : "will be left alone");
+        const auto aside = Files::SetAside(path);
+        mayWrite = aside.has_value();
+        Log::Error("{} is damaged, and {}", path, aside ? "was moved to " + *aside : "will be left alone");
     }
 
     std::string path = Files::InDataFolder("preferences.json");

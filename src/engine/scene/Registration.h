@@ -41,14 +41,13 @@ template <std::derived_from<Component> T>
 bool RegisterComponent() {
     // An override changes the class in the pointer's type, or, if it is private, hides the name.
     using Inherited = void (Component::*)();
-    const std::array<bool, 3> updates{!requires {requires std::same_as<decltype(&T::OnFixedUpdate), Inherited>;
-}
-, !requires { requires std::same_as<decltype(&T::OnUpdate), Inherited>; },
-    !requires { requires std::same_as<decltype(&T::OnLateUpdate), Inherited>; },
-};  // namespace Engine
-return ComponentType::Register(typeid(T),
-                               {[]() -> std::shared_ptr<Component> { return std::make_shared<T>(); }, &RecordTypeOf<T>,
-                                [](Component* self) -> void* { return static_cast<T*>(self); }, updates});
+    constexpr bool fixed = !requires { requires std::same_as<decltype(&T::OnFixedUpdate), Inherited>; };
+    constexpr bool plain = !requires { requires std::same_as<decltype(&T::OnUpdate), Inherited>; };
+    constexpr bool late = !requires { requires std::same_as<decltype(&T::OnLateUpdate), Inherited>; };
+    return ComponentType::Register(typeid(T), {[]() -> std::shared_ptr<Component> { return std::make_shared<T>(); },
+                                               &RecordTypeOf<T>,
+                                               [](Component* self) -> void* { return static_cast<T*>(self); },
+                                               {fixed, plain, late}});
 }
 
 namespace Detail {
