@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/render/SvgSize.h"
 
 namespace Engine {
 namespace {
@@ -149,6 +150,10 @@ void Texture::SharpenFor(Vector2 drawnSize) const {
 }
 
 void Texture::Decode(Vector2 rasterSize) const {
+    if (isVector && !SvgDeclaresItsSize(file)) {
+        Log::Error("The image \"{}\" cannot be decoded: it declares no width and height", name);
+        return;
+    }
     const Stream stream = Open(file);
     const AllocationLimit limit;
     const Surface decoded(isVector ? IMG_LoadSizedSVG_RW(stream.get(), CeilToInt(rasterSize.x), CeilToInt(rasterSize.y))
