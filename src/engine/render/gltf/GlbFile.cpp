@@ -62,7 +62,8 @@ float LargestOf(int componentType) {
 }
 
 /// Opens the files that a model names by URI, in its own folder alone. The parser asks about a URI once as it stands
-/// and once more after "./"; the first problem that it meets is kept, since the parser only warns of a missing picture.
+/// and once more after "./". The first problem met is kept and thrown, since the parser only warns of a missing
+/// picture.
 class Neighbours {
 public:
     explicit Neighbours(std::string folder) : folder(std::move(folder)) {}
@@ -78,7 +79,8 @@ private:
 
     static bool Exists(const std::string& uri, void* self) {
         auto& neighbours = *static_cast<Neighbours*>(self);
-        if (uri.starts_with("data:")) return neighbours.DataOf(uri).has_value();
+        // Data is decoded once, when it is read.
+        if (uri.starts_with("data:")) return true;
         const std::optional<std::string> path = neighbours.PathOf(uri);
         if (path && Files::Exists(*path)) return true;
         if (path && !neighbours.problem)
@@ -134,7 +136,7 @@ private:
         const std::size_t colon = uri.find(':');
         if (colon != std::string_view::npos && colon < uri.find_first_of("/\\")) return "names a scheme";
         if (uri.find('\0') != std::string_view::npos) return "holds a NUL";
-        for (const std::string& step : Text::Split(std::string(uri), '/')) {
+        for (const std::string& step : Text::Split(uri, '/')) {
             for (const std::string& name : Text::Split(step, '\\')) {
                 if (name == "..") return "leads out of the folder";
             }
