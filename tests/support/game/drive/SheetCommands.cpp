@@ -33,6 +33,8 @@ constexpr float kFacing = 150;
 /// The clips that show a model at work, in the order in which they are looked for.
 constexpr std::string_view kBusyClips[] = {"Attack", "Skill", "Rise", "Run", "Move"};
 constexpr float kLabelSize = 0.45f;
+/// Of a letter of a label, about, in its own size.
+constexpr float kLabelWidth = 0.6f;
 /// Beyond this the depth buffer and the labels no longer hold together; a sheet that needs more is refused.
 constexpr float kFarthest = 100'000;
 
@@ -52,6 +54,10 @@ const ModelClip* BusyClip(const Model& model) {
         if (const ModelClip* clip = model.FindClip(name)) return clip;
     }
     return model.clips.empty() ? nullptr : &model.clips.front();
+}
+
+std::string NameOf(const std::string& address) {
+    return address.substr(address.rfind('/') + 1);
 }
 
 std::vector<std::string> AddressesUnder(std::string_view folder, std::string_view prefix) {
@@ -143,7 +149,9 @@ void ModelSheet(DriveSession& session, const std::vector<std::string>& addresses
         const Bounds bounds = models.back()->GetBounds();
         if (bounds.IsEmpty()) throw std::runtime_error(address + " has nothing to draw");
         const Vector3 size = bounds.Size();
-        widths.push_back(std::max({size.x, size.z, 1.5f}) + kGap);
+        // Room for the model, and for its name under it.
+        const float label = kLabelWidth * kLabelSize * static_cast<float>(NameOf(address).size());
+        widths.push_back(std::max({size.x, size.z, 1.5f, label}) + kGap);
         depth = std::max(depth, std::max(size.x, size.z) + 2.5f);
         tallest = std::max(tallest, size.y);
     }
@@ -164,10 +172,10 @@ void ModelSheet(DriveSession& session, const std::vector<std::string>& addresses
             pose->seconds = pose->clip ? pose->clip->length / 2 : 0;
             renderer->SetPoseSource(pose.Get());
         }
-        const std::string name = addresses[index].substr(addresses[index].rfind('/') + 1);
+        const std::string name = NameOf(addresses[index]);
         // In front of the model's own feet, however large it is.
         const float front = std::max(1.6f, widths[index] / 2);
-        stage.Label(name, {x - kLabelSize * 0.3f * static_cast<float>(name.size()), 0, -front});
+        stage.Label(name, {x - kLabelSize * kLabelWidth / 2 * static_cast<float>(name.size()), 0, -front});
         x += widths[index] / 2;
     }
     // Seen from above at a slant, the rows and the models' heights both take room down the screen.
@@ -198,7 +206,7 @@ void PictureSheet(DriveSession& session, const std::vector<std::string>& address
         node->AddComponent<WorldSprite>()->SetSprite(Assets::Require<Sprite>(addresses[index]));
 
         const Ref<Node> label = Node::Create("Label", stage.root.Get());
-        const std::string name = addresses[index].substr(addresses[index].rfind('/') + 1);
+        const std::string name = NameOf(addresses[index]);
         label->AddComponent<WorldText>()->SetText(name);
         label->SetPosition(at - up * 0.68f - Vector3{0.7f, 0, 0});
         label->SetRotation(facing);
