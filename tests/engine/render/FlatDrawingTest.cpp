@@ -29,6 +29,18 @@ protected:
         return Shared<Graphics>().Capture();
     }
 
+    /// A screen red above and black below, as a PNG file and as a JPEG file.
+    std::pair<std::string, std::string> SaveRedOverBlack() {
+        Draw([](DrawList& list) { list.AddRect(nullptr, {0, 50}, {100, 100}, kRed); });
+        const std::string png = harness.DataFolder() + "/shot.png";
+        const std::string jpeg = harness.DataFolder() + "/shot.jpg";
+        Shared<Graphics>().SaveScreenshot(png);
+        SDL_Surface* surface = IMG_Load(png.c_str());
+        IMG_SaveJPG(surface, jpeg.c_str(), 95);
+        SDL_FreeSurface(surface);
+        return {png, jpeg};
+    }
+
     EngineHarness harness{{.assets = {{"images/Flag.svg", kFlag},
                                       {"images/Text.png", "not an image"},
                                       {"images/Torn.png", "\x89PNG\r\n\x1a\n and no more"}}}};
@@ -105,13 +117,7 @@ TEST_F(FlatDrawing, AnImageThatDeclaresAHugeSizeIsRefusedBeforeItsMemoryIsTaken)
 
 // A decoder that gives up must free what it took: LeakSanitizer, which runs when the tests end, fails them otherwise.
 TEST_F(FlatDrawing, PicturesCutShortAtAnyLengthAreRefusedAndLeaveNothingBehind) {
-    Draw([](DrawList& list) { list.AddRect(nullptr, {0, 50}, {100, 100}, kRed); });
-    const std::string png = harness.DataFolder() + "/shot.png";
-    const std::string jpeg = harness.DataFolder() + "/shot.jpg";
-    Shared<Graphics>().SaveScreenshot(png);
-    SDL_Surface* surface = IMG_Load(png.c_str());
-    IMG_SaveJPG(surface, jpeg.c_str(), 90);
-    SDL_FreeSurface(surface);
+    const auto [png, jpeg] = SaveRedOverBlack();
     // One pixel, losslessly compressed.
     const std::string webp("RIFF\x1a\0\0\0WEBPVP8L\r\0\0\0/\0\0\0\x10\a\x10\x11\x11\x88\x88\xfe\a\0", 34);
 
@@ -149,14 +155,7 @@ TEST_F(FlatDrawing, AnSvgIsDrawnOnlyWhenItsSizeIsDeclaredAboveZero) {
 }
 
 TEST_F(FlatDrawing, ScreenshotsAndDownloadsSurviveTheirFileFormats) {
-    Draw([](DrawList& list) { list.AddRect(nullptr, {0, 50}, {100, 100}, kRed); });
-    const std::string png = harness.DataFolder() + "/shot.png";
-    const std::string jpeg = harness.DataFolder() + "/shot.jpg";
-    Shared<Graphics>().SaveScreenshot(png);
-    SDL_Surface* surface = IMG_Load(png.c_str());
-    IMG_SaveJPG(surface, jpeg.c_str(), 95);
-    SDL_FreeSurface(surface);
-
+    const auto [png, jpeg] = SaveRedOverBlack();
     for (const std::string& path : {png, jpeg}) {
         const auto sprite = Sprite::FromBytes(Files::Read(path).value());
         ASSERT_TRUE(sprite) << path;

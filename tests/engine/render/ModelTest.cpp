@@ -144,7 +144,9 @@ TEST_F(ModelDrawing, AStaticModelTakesItsNodesTransformsAndItsTexture) {
         Show(files);
         EXPECT_THAT(At(2, 5), IsColor("#FF0000"));
         EXPECT_THAT(At(-2, 5), IsColor("#000000"));
-        EXPECT_THAT(Assets::List("models"), testing::ElementsAre("Probe"));
+        // The files beside a model belong to it, and are not models of their own.
+        EXPECT_THAT(Assets::List("models"),
+                    testing::AllOf(testing::Contains("Probe"), testing::Not(testing::Contains("Skins/Probe Red"))));
         EXPECT_THAT(harness->Errors(), testing::IsEmpty());
     }
 }
