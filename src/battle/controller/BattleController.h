@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -113,7 +114,7 @@ public:
     }
 
     /// Makes an empty pool of the template at `address`, unless the name is taken. False when the template does not
-    /// load, which is logged, and when the battle has gone meanwhile.
+    /// load, which is logged once, and when the battle has gone meanwhile.
     Engine::Task<bool> LoadPoolIfNeeded(std::string poolName, std::string address);
 
     // Pause and input
@@ -235,6 +236,9 @@ private:
     Engine::Ref<PlayerControl> playerController;
     Engine::Ref<::MapControl> mapControl;
     Engine::Ref<ObjectPoolerService> objectPool;
+    /// Pools whose template is on its way, and those whose template did not load and will not be asked for again.
+    std::set<std::string, std::less<>> loadingPools;
+    std::set<std::string, std::less<>> unloadablePools;
     std::shared_ptr<Control::GameModeController> gameModeController;
     std::shared_ptr<GameScreenViewModel> gameViewModel;
 

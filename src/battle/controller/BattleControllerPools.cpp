@@ -1,4 +1,5 @@
 #include "battle/controller/BattleController.h"
+#include "engine/assets/Assets.h"
 #include "framework/services/AddressableService.h"
 #include "framework/services/ObjectPoolerService.h"
 
@@ -16,10 +17,19 @@ void BattleController::AddToPoolIfNeeded(const Ref<Node>& templateNode) {
 }
 
 Task<bool> BattleController::LoadPoolIfNeeded(std::string poolName, std::string address) {
+    // A wave asks for many of a kind at once: the first loads, the rest wait for it, and a failure is told once.
+    while (loadingPools.contains(poolName)) co_await Wait::NextFrame();
     if (objectPool->HasPool(poolName)) co_return true;
+    if (unloadablePools.contains(poolName)) co_return false;
 
-    const Ref<Node> templateNode = co_await Tovrin::AddressableService::Load<Node>(std::move(address));
-    if (!templateNode) Log::Error("The template of {} was not found", poolName);
+    loadingPools.insert(poolName);
+    const Ref<Node> templateNode = co_await Tovrin::AddressableService::Load<Node>(address);
+    loadingPools.erase(poolName);
+    if (!templateNode) {
+        unloadablePools.insert(poolName);
+        // A template that is there but did not load, for its model say, has had the reason logged on the way.
+        if (!Assets::Find("templates", address)) Log::Error("The template of {} was not found", poolName);
+    }
     if (!templateNode || !objectPool) co_return false;
 
     objectPool->AddPool(poolName, templateNode, objectPool->GetNode());

@@ -25,16 +25,21 @@ public:
         if (const auto known = kinds.find(kind); known != kinds.end()) return known->second;
         ByName<AssetFile>& files = kinds[std::string(kind)];
         for (const std::string& root : Application::Current().Settings().assetFolders)
-            Scan(fs::path(root) / kind, files);
+            Scan(kind, fs::path(root) / kind, files);
         return files;
     }
 
 private:
-    static void Scan(const fs::path& folder, ByName<AssetFile>& files) {
+    /// The buffers and pictures that lie beside a .gltf belong to it, and have no address of their own.
+    static bool HasAnAddress(std::string_view kind, std::string_view extension) {
+        return kind != "models" || extension == ".glb" || extension == ".gltf";
+    }
+
+    static void Scan(std::string_view kind, const fs::path& folder, ByName<AssetFile>& files) {
         std::error_code missing;
         for (const auto& entry : fs::recursive_directory_iterator(folder, missing)) {
             const std::string extension = entry.path().extension();
-            if (!entry.is_regular_file() || extension.empty()) continue;
+            if (!entry.is_regular_file() || extension.empty() || !HasAnAddress(kind, extension)) continue;
             const std::string path = entry.path();
             const std::size_t start = folder.native().size() + 1;
             const std::string address = path.substr(start, path.size() - extension.size() - start);
@@ -47,6 +52,8 @@ private:
 
 struct AssetCache {
     std::map<std::type_index, ByName<std::shared_ptr<void>>> byType;
+    /// A file that failed is not read again: asking once more gives the same error.
+    std::map<std::type_index, ByName<std::string>> failures;
 };
 
 }  // namespace
@@ -85,15 +92,19 @@ const AssetFile& Detail::RequireFile(std::string_view folder, std::string_view a
 
 std::shared_ptr<void> Detail::RequireAsset(const std::type_info& type, std::string_view folder,
                                            std::string_view address, AssetLoader load) {
-    auto& loaded = Shared<AssetCache>().byType[type];
+    auto& cache = Shared<AssetCache>();
+    auto& loaded = cache.byType[type];
     if (const auto found = loaded.find(address); found != loaded.end()) return found->second;
+    auto& failures = cache.failures[type];
+    if (const auto failed = failures.find(address); failed != failures.end()) throw AssetError(failed->second);
 
     const AssetFile& file = RequireFile(folder, address);
     try {
         return loaded[file.address] = load(file);
     } catch (const std::exception& error) {
         const std::string_view problem = error.what();
-        throw AssetError(problem.starts_with(file.path) ? error.what() : fmt::format("{}: {}", file.path, problem));
+        throw AssetError(failures[file.address] =
+                             problem.starts_with(file.path) ? error.what() : fmt::format("{}: {}", file.path, problem));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/Model.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/assets/Assets.h"
 
@@ -36,7 +37,8 @@ void ModelClip::Sample(float seconds, std::span<BonePose> pose) const {
 }
 
 std::shared_ptr<Model> Model::Load(const AssetFile& file) {
-    return FromGlb(file.ReadBytes(), file.address);
+    const std::string folder = std::filesystem::path(file.path).parent_path();
+    return FromGltf(file.ReadBytes(), file.extension == ".gltf", folder, file.address);
 }
 
 std::shared_ptr<Model> Model::FromMesh(std::shared_ptr<Mesh> mesh) {

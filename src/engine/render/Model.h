@@ -1,5 +1,6 @@
-/// A glTF file from assets/models, mirrored on X into the engine's space: its meshes, and if it is animated its
-/// skeleton and clips. The skeleton is an array of bones, not nodes; each `ModelRenderer` has a pose of its own.
+/// A glTF file (.glb or .gltf) from assets/models, mirrored on X into the engine's space: its meshes, and if it is
+/// animated its skeleton and clips. The skeleton is an array of bones, not nodes; each `ModelRenderer` has a pose of
+/// its own.
 #pragma once
 
 #include <memory>
@@ -67,9 +68,12 @@ public:
         Matrix4 inverseBind{1};
     };
 
+    /// A .glb, or a .gltf with its buffers and pictures in its folder or in itself.
     static std::shared_ptr<Model> Load(const AssetFile& file);
-    /// The contents of a .glb file. Throws if they are not valid.
-    static std::shared_ptr<Model> FromGlb(std::string_view bytes, const std::string& name);
+    /// The contents of a .glb file, or with `isText` of a .gltf file, which may name files in `folder` and nowhere
+    /// else. Throws if they are not valid, naming the cause.
+    static std::shared_ptr<Model> FromGltf(std::string_view bytes, bool isText, std::string folder,
+                                           const std::string& name);
     static std::shared_ptr<Model> FromMesh(std::shared_ptr<Mesh> mesh);
     /// Null for `EShape::None`.
     static std::shared_ptr<Model> OfShape(EShape shape);

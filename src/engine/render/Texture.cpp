@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/render/SvgSize.h"
 
 namespace Engine {
 namespace {
@@ -63,6 +64,28 @@ Pixels ToPixels(SDL_Surface& decoded) {
     return pixels;
 }
 
+/// For a refusal: what a file that cannot be decoded seems to be.
+std::string KindOf(std::string_view bytes) {
+    using namespace std::string_view_literals;
+    static constexpr std::pair<std::string_view, std::string_view> kSignatures[] = {
+        {"\xABKTX 20\xBB\r\n\x1A\n"sv, "KTX2"},
+        {"\xABKTX 11\xBB\r\n\x1A\n"sv, "KTX"},
+        {"DDS "sv, "DDS"},
+        {"GIF8"sv, "GIF"},
+        {"BM"sv, "BMP"},
+        {"II*\0"sv, "TIFF"},
+        {"MM\0*"sv, "TIFF"},
+        {"sB"sv, "Basis Universal"},
+        {"\x76\x2F\x31\x01"sv, "OpenEXR"},
+        {"#?RADIANCE"sv, "Radiance HDR"},
+    };
+    if (bytes.empty()) return "an empty file";
+    for (const auto& [signature, kind] : kSignatures) {
+        if (bytes.starts_with(signature)) return fmt::format("a {} image, not a PNG, JPEG, WebP or SVG image", kind);
+    }
+    return "not a PNG, JPEG, WebP or SVG image";
+}
+
 bool IsSolid(const Pixels& pixels) {
     for (std::size_t alpha = 3; alpha < pixels.bytes.size(); alpha += 4) {
         if (pixels.bytes[alpha] != 255) return false;
@@ -92,7 +115,7 @@ std::shared_ptr<Texture> Texture::FromFile(std::string bytes, std::string name) 
     const Stream stream = Open(bytes);
     const bool isBitmap = stream && (IMG_isPNG(stream.get()) || IMG_isJPG(stream.get()) || IMG_isWEBP(stream.get()));
     texture->isVector = stream && !isBitmap && IMG_isSVG(stream.get());
-    if (!isBitmap && !texture->isVector) throw std::runtime_error("not a PNG, JPEG, WebP or SVG image");
+    if (!isBitmap && !texture->isVector) throw std::runtime_error(KindOf(bytes));
     texture->file = std::move(bytes);
     texture->name = std::move(name);
     return texture;
@@ -149,6 +172,10 @@ void Texture::SharpenFor(Vector2 drawnSize) const {
 }
 
 void Texture::Decode(Vector2 rasterSize) const {
+    if (isVector && !SvgDeclaresItsSize(file)) {
+        Log::Error("The image \"{}\" cannot be decoded: it declares no width and height", name);
+        return;
+    }
     const Stream stream = Open(file);
     const AllocationLimit limit;
     const Surface decoded(isVector ? IMG_LoadSizedSVG_RW(stream.get(), CeilToInt(rasterSize.x), CeilToInt(rasterSize.y))

@@ -33,7 +33,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
 public:
     /// Transparent, to be filled by `Write`.
     static std::shared_ptr<Texture> Create(int width, int height, ETextureFormat format);
-    /// The contents of a PNG, JPEG, WebP or SVG file, decoded when first needed. Throws if it is none of these.
+    /// The contents of a PNG, JPEG, WebP or SVG file, decoded when first needed. Throws if it is none of these, saying
+    /// what it is instead when that is known: "a KTX2 image, not a PNG, JPEG, WebP or SVG image".
     /// `name` is for the log.
     static std::shared_ptr<Texture> FromFile(std::string bytes, std::string name);
 

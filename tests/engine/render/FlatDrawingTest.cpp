@@ -29,6 +29,18 @@ protected:
         return Shared<Graphics>().Capture();
     }
 
+    /// A screen red above and black below, as a PNG file and as a JPEG file.
+    std::pair<std::string, std::string> SaveRedOverBlack() {
+        Draw([](DrawList& list) { list.AddRect(nullptr, {0, 50}, {100, 100}, kRed); });
+        const std::string png = harness.DataFolder() + "/shot.png";
+        const std::string jpeg = harness.DataFolder() + "/shot.jpg";
+        Shared<Graphics>().SaveScreenshot(png);
+        SDL_Surface* surface = IMG_Load(png.c_str());
+        IMG_SaveJPG(surface, jpeg.c_str(), 95);
+        SDL_FreeSurface(surface);
+        return {png, jpeg};
+    }
+
     EngineHarness harness{{.assets = {{"images/Flag.svg", kFlag},
                                       {"images/Text.png", "not an image"},
                                       {"images/Torn.png", "\x89PNG\r\n\x1a\n and no more"}}}};
@@ -103,15 +115,47 @@ TEST_F(FlatDrawing, AnImageThatDeclaresAHugeSizeIsRefusedBeforeItsMemoryIsTaken)
     EXPECT_FALSE(harness.Logged("is too large")) << "which is only known once it has been decoded";
 }
 
-TEST_F(FlatDrawing, ScreenshotsAndDownloadsSurviveTheirFileFormats) {
-    Draw([](DrawList& list) { list.AddRect(nullptr, {0, 50}, {100, 100}, kRed); });
-    const std::string png = harness.DataFolder() + "/shot.png";
-    const std::string jpeg = harness.DataFolder() + "/shot.jpg";
-    Shared<Graphics>().SaveScreenshot(png);
-    SDL_Surface* surface = IMG_Load(png.c_str());
-    IMG_SaveJPG(surface, jpeg.c_str(), 95);
-    SDL_FreeSurface(surface);
+// A decoder that gives up must free what it took: LeakSanitizer, which runs when the tests end, fails them otherwise.
+TEST_F(FlatDrawing, PicturesCutShortAtAnyLengthAreRefusedAndLeaveNothingBehind) {
+    const auto [png, jpeg] = SaveRedOverBlack();
+    // One pixel, losslessly compressed.
+    const std::string webp("RIFF\x1a\0\0\0WEBPVP8L\r\0\0\0/\0\0\0\x10\a\x10\x11\x11\x88\x88\xfe\a\0", 34);
 
+    for (const std::string& whole : {std::string(kFlag), Files::Read(png).value(), Files::Read(jpeg).value(), webp}) {
+        ASSERT_TRUE(Sprite::FromBytes(whole)) << whole.substr(0, 4);
+        for (std::size_t length = 0; length < whole.size(); ++length) Sprite::FromBytes(whole.substr(0, length));
+    }
+    // Up to the end of its opening tag, an SVG has no size; after it, the shapes it has so far are drawn.
+    EXPECT_FALSE(Sprite::FromBytes(std::string(kFlag).substr(0, std::string_view(kFlag).find('>'))));
+    const auto halfFlag = Sprite::FromBytes(std::string(kFlag).substr(0, std::string_view(kFlag).find("<rect y")));
+    ASSERT_TRUE(halfFlag);
+    EXPECT_THAT(halfFlag->GetTexture()->GetPixels().At(4, 1), IsColor("#FF0000"));
+}
+
+TEST_F(FlatDrawing, AnSvgIsDrawnOnlyWhenItsSizeIsDeclaredAboveZero) {
+    const std::pair<const char*, bool> cases[] = {
+        {R"(<svg width="4" height="2"></svg>)", true},
+        {R"(<svg viewBox="0 0 4 2"></svg>)", true},
+        {R"(<svg viewBox="0,0,4,2" width="100%" height="100%"></svg>)", true},
+        {R"(<svg width="4mm" height="2pt"></svg>)", true},
+        {R"(<svg width="4" height="2em"></svg>)", false},
+        {R"(<svg></svg>)", false},
+        {R"(<svg width="4"></svg>)", false},
+        {R"(<svg width="0" height="0" viewBox="0 0 4 2"/>)", true},
+        {R"(<svg width="-4" height="2"></svg>)", false},
+        {R"(<svg viewBox=" 0 0 4 2"></svg>)", false},
+        {R"(<svg width="100%" height="100%"></svg>)", false},
+        {R"(<svg:svg width="4" height="2"></svg:svg>)", false},
+        {R"(<svg><defs><svg width="4" height="2"/></defs></svg>)", false},
+        {R"(<svg width="4" height="2"><svg width="-1" height="2"/></svg>)", false},
+        {R"(<svg width="4" height="2" x=">"></svg>)", true},
+    };
+    for (const auto& [file, drawn] : cases) EXPECT_EQ(Sprite::FromBytes(file) != nullptr, drawn) << file;
+    EXPECT_TRUE(harness.Logged("declares no width and height"));
+}
+
+TEST_F(FlatDrawing, ScreenshotsAndDownloadsSurviveTheirFileFormats) {
+    const auto [png, jpeg] = SaveRedOverBlack();
     for (const std::string& path : {png, jpeg}) {
         const auto sprite = Sprite::FromBytes(Files::Read(path).value());
         ASSERT_TRUE(sprite) << path;

@@ -1,13 +1,27 @@
 #include "engine/render/gltf/GlbFile.h"
 
+#include <fmt/format.h>
+#include <sodium.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
+
+#include "engine/core/Text.h"
+#include "engine/platform/Files.h"
 
 namespace Engine {
 namespace {
 
 constexpr std::size_t kMostElements = 1 << 24;
+
+/// By the name that a refusal gives them.
+constexpr std::pair<std::string_view, std::string_view> kCompressions[] = {
+    {"KHR_draco_mesh_compression", "Draco"},
+    {"EXT_meshopt_compression", "meshopt"},
+    {"KHR_meshopt_compression", "meshopt"},
+};
 
 void Require(bool condition, const char* problem) {
     if (!condition) throw std::runtime_error(problem);
@@ -47,18 +61,128 @@ float LargestOf(int componentType) {
     }
 }
 
+/// Opens the files that a model names by URI, in its own folder alone. The parser asks about a URI once as it stands
+/// and once more after "./". The first problem met is kept and thrown, since the parser only warns of a missing
+/// picture.
+class Neighbours {
+public:
+    explicit Neighbours(std::string folder) : folder(std::move(folder)) {}
+
+    tinygltf::FsCallbacks Callbacks() {
+        return {.FileExists = &Exists, .ExpandFilePath = &AsItStands, .ReadWholeFile = &Read, .user_data = this};
+    }
+
+    std::optional<std::string> problem;
+
+private:
+    static std::string AsItStands(const std::string& uri, void*) { return uri; }
+
+    static bool Exists(const std::string& uri, void* self) {
+        auto& neighbours = *static_cast<Neighbours*>(self);
+        // Data is decoded once, when it is read.
+        if (uri.starts_with("data:")) return true;
+        const std::optional<std::string> path = neighbours.PathOf(uri);
+        if (path && Files::Exists(*path)) return true;
+        if (path && !neighbours.problem)
+            neighbours.problem = fmt::format("the file \"{}\" that it names is missing", uri);
+        return false;
+    }
+
+    static bool Read(std::vector<unsigned char>* bytes, std::string* error, const std::string& uri, void* self) {
+        auto& neighbours = *static_cast<Neighbours*>(self);
+        std::optional<std::string> read;
+        if (uri.starts_with("data:")) {
+            read = neighbours.DataOf(uri);
+        } else if (const std::optional<std::string> path = neighbours.PathOf(uri)) {
+            read = Files::Read(*path);
+        }
+        if (!read) {
+            *error = "cannot be read";
+            return false;
+        }
+        bytes->assign(read->begin(), read->end());
+        return true;
+    }
+
+    /// The parser decodes the types of data that it knows, and hands the others over as if they were files: such as
+    /// "application/gltf-buffer", and pictures in any format, which are checked as they are drawn.
+    std::optional<std::string> DataOf(std::string_view uri) {
+        constexpr std::string_view kBase64 = ";base64,";
+        const std::size_t start = uri.find(kBase64);
+        std::string bytes(uri.size() / 4 * 3 + 3, '\0');
+        std::size_t length = 0;
+        if (start != std::string_view::npos && start < uri.find(',') + 1 &&
+            sodium_base642bin(reinterpret_cast<unsigned char*>(bytes.data()), bytes.size(),
+                              uri.data() + start + kBase64.size(), uri.size() - start - kBase64.size(), nullptr,
+                              &length, nullptr, sodium_base64_VARIANT_ORIGINAL) == 0) {
+            bytes.resize(length);
+            return bytes;
+        }
+        if (!problem) problem = "a data URI is not in base64, which is the only encoding read";
+        return std::nullopt;
+    }
+
+    /// Where a relative URI leads inside the folder; none for any other, with the reason kept.
+    std::optional<std::string> PathOf(const std::string& uri) {
+        const std::optional<std::string_view> refusal = RefusalOf(uri);
+        if (!refusal) return folder + "/" + uri;
+        if (!problem)
+            problem = fmt::format("the URI \"{}\" {}: a model's files must lie in its own folder", uri, *refusal);
+        return std::nullopt;
+    }
+
+    static std::optional<std::string_view> RefusalOf(std::string_view uri) {
+        if (uri.starts_with('/') || uri.starts_with('\\')) return "is an absolute path";
+        const std::size_t colon = uri.find(':');
+        if (colon != std::string_view::npos && colon < uri.find_first_of("/\\")) return "names a scheme";
+        if (uri.find('\0') != std::string_view::npos) return "holds a NUL";
+        for (const std::string& step : Text::Split(uri, '/')) {
+            for (const std::string& name : Text::Split(step, '\\')) {
+                if (name == "..") return "leads out of the folder";
+            }
+        }
+        return std::nullopt;
+    }
+
+    std::string folder;
+};
+
+bool Lists(const std::vector<std::string>& extensions, std::string_view extension) {
+    return std::ranges::find(extensions, extension) != extensions.end();
+}
+
+std::string CompressionProblem(std::string_view name, std::string_view extension) {
+    return fmt::format("its meshes are compressed with {} ({}), which is not supported", name, extension);
+}
+
 }  // namespace
 
-GlbFile::GlbFile(std::string_view bytes) {
+GlbFile::GlbFile(const Source& source) {
+    Neighbours neighbours(source.folder);
     tinygltf::TinyGLTF parser;
     parser.SetImageLoader(&KeepEncodedImage, &content);
-    parser.SetFsCallbacks({.FileExists = [](const std::string&, void*) { return false; },
-                           .ExpandFilePath = [](const std::string& path, void*) { return path; }});
+    parser.SetFsCallbacks(neighbours.Callbacks());
     std::string error;
     std::string warning;
-    if (!parser.LoadBinaryFromMemory(&content, &error, &warning, reinterpret_cast<const unsigned char*>(bytes.data()),
-                                     static_cast<unsigned>(bytes.size()))) {
-        throw std::runtime_error("not a valid .glb file: " + error);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(source.bytes.data());
+    const auto size = static_cast<unsigned>(source.bytes.size());
+    // The URIs are handed to the file callbacks as they stand, with no folder before them.
+    const bool parsed = source.isText ? parser.LoadASCIIFromString(&content, &error, &warning,
+                                                                   reinterpret_cast<const char*>(bytes), size, "")
+                                      : parser.LoadBinaryFromMemory(&content, &error, &warning, bytes, size, "");
+    // A file that needs a compression that is not read is refused for that reason, whatever else the parser found.
+    for (const auto& [extension, name] : kCompressions) {
+        if (Lists(content.extensionsRequired, extension)) throw std::runtime_error(CompressionProblem(name, extension));
+    }
+    if (!parsed) ExplainByCompression();
+    if (neighbours.problem) throw std::runtime_error(*neighbours.problem);
+    if (!parsed)
+        throw std::runtime_error(fmt::format("not a valid {} file: {}", source.isText ? ".gltf" : ".glb", error));
+}
+
+void GlbFile::ExplainByCompression() const {
+    for (const auto& [extension, name] : kCompressions) {
+        if (Lists(content.extensionsUsed, extension)) throw std::runtime_error(CompressionProblem(name, extension));
     }
 }
 

@@ -1,9 +1,11 @@
-/// A parsed .glb file, whose numbers are read with every offset checked. Anything wrong throws.
+/// A parsed glTF file, .glb or .gltf, whose numbers are read with every offset checked. Anything wrong throws, naming
+/// the cause: a compression that is not supported, or a URI that leads out of the model's folder.
 #pragma once
 
 #include <tiny_gltf.h>
 
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,8 +15,20 @@ namespace Engine {
 
 class GlbFile {
 public:
-    /// Opens no other file, and decodes no image: an image's `image` holds its encoded bytes.
-    explicit GlbFile(std::string_view bytes);
+    struct Source {
+        std::string_view bytes;
+        /// A .gltf, and not a .glb.
+        bool isText = false;
+        /// Where the buffers and pictures that it names by URI lie. Nothing outside it is opened.
+        std::string folder;
+    };
+
+    /// Decodes no image: an image's `image` holds its encoded bytes.
+    explicit GlbFile(const Source& source);
+
+    /// Throws, naming the compression, when the file uses one that is not read: for a file that turned out not to be
+    /// readable, that is the likely reason.
+    void ExplainByCompression() const;
 
     /// One entry for each element; components that the accessor lacks are taken from (0, 0, 0, 1).
     std::vector<Vector4> ReadVectors(int accessor) const;

@@ -1,5 +1,7 @@
 #include "engine/render/gltf/GlbGeometry.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -29,6 +31,25 @@ PackedColor GlowOf(const tinygltf::Material& material) {
     Vector4 glow = material.emissiveTexture.index < 0 ? ToVector(material.emissiveFactor, Vector4(0)) : Vector4(0);
     glow.a = material.extensions.contains("KHR_materials_unlit") ? 1 : 0;
     return ToScreenColor(glow);
+}
+
+/// Pictures in other formats are named by extensions of the texture, which may keep a picture in a known format as
+/// its `source` for readers without them.
+int ImageOf(const tinygltf::Texture& texture) {
+    if (texture.source >= 0) return texture.source;
+    for (const char* extension : {"KHR_texture_basisu", "EXT_texture_webp", "MSFT_texture_dds"}) {
+        const auto found = texture.extensions.find(extension);
+        if (found != texture.extensions.end() && found->second.Get("source").IsInt()) {
+            return found->second.Get("source").GetNumberAsInt();
+        }
+    }
+    return -1;
+}
+
+std::string LabelOf(const tinygltf::Image& image, int index) {
+    if (!image.uri.empty() && !image.uri.starts_with("data:")) return image.uri;
+    if (!image.name.empty()) return image.name;
+    return "image " + std::to_string(index);
 }
 
 }  // namespace
@@ -66,19 +87,25 @@ std::vector<Model::Part> GlbGeometry::TakeParts() {
 
 GlbGeometry::Group& GlbGeometry::GroupFor(const tinygltf::Material& source) {
     const int texture = source.pbrMetallicRoughness.baseColorTexture.index;
-    const int image = texture < 0 ? -1 : GlbFile::At(file.content.textures, texture).source;
+    const int image = texture < 0 ? -1 : ImageOf(GlbFile::At(file.content.textures, texture));
     const auto [entry, isNew] = groups.try_emplace({image, source.alphaMode, source.doubleSided});
     if (isNew) {
         Material& material = entry->second.material;
         material.blend = source.alphaMode == "BLEND" ? EBlend::Alpha : EBlend::Opaque;
         material.cutoff = source.alphaMode == "MASK" ? static_cast<float>(source.alphaCutoff) : 0;
         material.doubleSided = source.doubleSided;
-        if (image >= 0) {
-            const std::vector<unsigned char>& bytes = GlbFile::At(file.content.images, image).image;
-            material.texture = std::make_shared<Sprite>(Texture::FromFile({bytes.begin(), bytes.end()}, name), name);
-        }
+        if (image >= 0) material.texture = ReadPicture(image);
     }
     return entry->second;
+}
+
+std::shared_ptr<Sprite> GlbGeometry::ReadPicture(int index) const {
+    const tinygltf::Image& image = GlbFile::At(file.content.images, index);
+    try {
+        return std::make_shared<Sprite>(Texture::FromFile({image.image.begin(), image.image.end()}, name), name);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(fmt::format("the picture \"{}\" is {}", LabelOf(image, index), error.what()));
+    }
 }
 
 std::vector<Vector4> GlbGeometry::Attribute(const tinygltf::Primitive& primitive, const std::string& attribute,

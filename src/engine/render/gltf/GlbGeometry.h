@@ -37,6 +37,8 @@ private:
     };
 
     Group& GroupFor(const tinygltf::Material& material);
+    /// Throws, naming the picture and its format, when it is not one that can be drawn.
+    std::shared_ptr<Sprite> ReadPicture(int image) const;
     /// Empty when the primitive lacks it; `count`, unless 0, is how many entries it must have.
     std::vector<Vector4> Attribute(const tinygltf::Primitive& primitive, const std::string& attribute,
                                    std::size_t count) const;

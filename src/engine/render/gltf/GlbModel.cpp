@@ -1,4 +1,4 @@
-// Turns a .glb file's nodes, skins and animations into a model. glTF is right-handed and the engine left-handed, so
+// Turns a glTF file's nodes, skins and animations into a model. glTF is right-handed and the engine left-handed, so
 // everything is mirrored on X.
 #include <algorithm>
 #include <map>
@@ -47,8 +47,10 @@ BonePose RestOf(const tinygltf::Node& node) {
 
 class ModelReader {
 public:
-    ModelReader(std::string_view bytes, const std::string& name)
-        : file(bytes), geometry(file, name), boneOfNode(file.content.nodes.size(), kNoBone) {}
+    ModelReader(const GlbFile::Source& source, const std::string& name)
+        : file(source), geometry(file, name), boneOfNode(file.content.nodes.size(), kNoBone) {}
+
+    const GlbFile& File() const { return file; }
 
     std::shared_ptr<Model> Read() {
         ReadBones();
@@ -172,8 +174,15 @@ private:
 
 }  // namespace
 
-std::shared_ptr<Model> Model::FromGlb(std::string_view bytes, const std::string& name) {
-    return ModelReader(bytes, name).Read();
+std::shared_ptr<Model> Model::FromGltf(std::string_view bytes, bool isText, std::string folder,
+                                       const std::string& name) {
+    ModelReader reader({.bytes = bytes, .isText = isText, .folder = std::move(folder)}, name);
+    try {
+        return reader.Read();
+    } catch (const std::runtime_error&) {
+        reader.File().ExplainByCompression();
+        throw;
+    }
 }
 
 }  // namespace Engine

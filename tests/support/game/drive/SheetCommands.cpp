@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numeric>
 
+#include <fmt/format.h>
+
 #include "engine/assets/Assets.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -31,6 +33,10 @@ constexpr float kFacing = 150;
 /// The clips that show a model at work, in the order in which they are looked for.
 constexpr std::string_view kBusyClips[] = {"Attack", "Skill", "Rise", "Run", "Move"};
 constexpr float kLabelSize = 0.45f;
+/// Of a letter of a label, about, in its own size.
+constexpr float kLabelWidth = 0.6f;
+/// Beyond this the depth buffer and the labels no longer hold together; a sheet that needs more is refused.
+constexpr float kFarthest = 100'000;
 
 /// Holds a model in one moment of one clip.
 class SheetPose : public Component, public PoseSource {
@@ -48,6 +54,10 @@ const ModelClip* BusyClip(const Model& model) {
         if (const ModelClip* clip = model.FindClip(name)) return clip;
     }
     return model.clips.empty() ? nullptr : &model.clips.front();
+}
+
+std::string NameOf(const std::string& address) {
+    return address.substr(address.rfind('/') + 1);
 }
 
 std::vector<std::string> AddressesUnder(std::string_view folder, std::string_view prefix) {
@@ -80,21 +90,27 @@ public:
     }
 
     /// Looks at `centre` as the battle's camera does, from further away when `width` or `height` (both across the
-    /// screen) would not fit.
+    /// screen) would not fit, and sees as deep as it stands back. Throws when that would be too far.
     float LookAt(Vector3 centre, float width, float height = 0) {
-        const Ref<Node> node = Node::Create("Camera", root.Get());
-        const Ref<Camera> camera = node->AddComponent<Camera>();
-        camera->fieldOfView = kFieldOfView;
-        camera->backgroundColor = kBackground;
-        camera->farPlane = 400;
-        node->SetEulerAngles({kPitch, 0, 0});
-
         const Vector2 screen = Screen::Size();
         const float visibleWidth = 2 * kDistance * std::tan(glm::radians(kFieldOfView / 2)) * screen.x / screen.y;
         const float visibleHeight = visibleWidth * screen.y / screen.x;
         const float zoom = std::max({1.f, width / (0.92f * visibleWidth), height / (0.85f * visibleHeight)});
+        const float distance = kDistance * zoom;
+        if (!(distance <= kFarthest)) {
+            throw std::runtime_error(fmt::format("The sheet is {} by {} units, more than can be seen from {} away",
+                                                 width, height, kFarthest));
+        }
+
+        const Ref<Node> node = Node::Create("Camera", root.Get());
+        const Ref<Camera> camera = node->AddComponent<Camera>();
+        camera->fieldOfView = kFieldOfView;
+        camera->backgroundColor = kBackground;
+        camera->nearPlane = std::max(1.f, distance / 100);
+        camera->farPlane = std::max(400.f, 4 * distance);
+        node->SetEulerAngles({kPitch, 0, 0});
         const Vector3 forward{0, -std::sin(glm::radians(kPitch)), std::cos(glm::radians(kPitch))};
-        node->SetPosition(centre - forward * (kDistance * zoom));
+        node->SetPosition(centre - forward * distance);
         return zoom;
     }
 
@@ -130,8 +146,12 @@ void ModelSheet(DriveSession& session, const std::vector<std::string>& addresses
     float tallest = 0;
     for (const std::string& address : addresses) {
         models.push_back(Assets::Require<Model>(address));
-        const Vector3 size = models.back()->GetBounds().Size();
-        widths.push_back(std::max({size.x, size.z, 1.5f}) + kGap);
+        const Bounds bounds = models.back()->GetBounds();
+        if (bounds.IsEmpty()) throw std::runtime_error(address + " has nothing to draw");
+        const Vector3 size = bounds.Size();
+        // Room for the model, and for its name under it.
+        const float label = kLabelWidth * kLabelSize * static_cast<float>(NameOf(address).size());
+        widths.push_back(std::max({size.x, size.z, 1.5f, label}) + kGap);
         depth = std::max(depth, std::max(size.x, size.z) + 2.5f);
         tallest = std::max(tallest, size.y);
     }
@@ -152,10 +172,10 @@ void ModelSheet(DriveSession& session, const std::vector<std::string>& addresses
             pose->seconds = pose->clip ? pose->clip->length / 2 : 0;
             renderer->SetPoseSource(pose.Get());
         }
-        const std::string name = addresses[index].substr(addresses[index].rfind('/') + 1);
+        const std::string name = NameOf(addresses[index]);
         // In front of the model's own feet, however large it is.
         const float front = std::max(1.6f, widths[index] / 2);
-        stage.Label(name, {x - kLabelSize * 0.3f * static_cast<float>(name.size()), 0, -front});
+        stage.Label(name, {x - kLabelSize * kLabelWidth / 2 * static_cast<float>(name.size()), 0, -front});
         x += widths[index] / 2;
     }
     // Seen from above at a slant, the rows and the models' heights both take room down the screen.
@@ -186,7 +206,7 @@ void PictureSheet(DriveSession& session, const std::vector<std::string>& address
         node->AddComponent<WorldSprite>()->SetSprite(Assets::Require<Sprite>(addresses[index]));
 
         const Ref<Node> label = Node::Create("Label", stage.root.Get());
-        const std::string name = addresses[index].substr(addresses[index].rfind('/') + 1);
+        const std::string name = NameOf(addresses[index]);
         label->AddComponent<WorldText>()->SetText(name);
         label->SetPosition(at - up * 0.68f - Vector3{0.7f, 0, 0});
         label->SetRotation(facing);
