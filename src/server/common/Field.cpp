@@ -63,6 +63,18 @@ bool Trace(const Json& tree, const Json* target, std::string& path) {
     return false;
 }
 
+/// Frees a tree from its leaves up. The library would first move every value of the tree into a list of its own, which
+/// for a long list is a second one as long, in memory that the system has to hand out afresh.
+void Dismantle(Json& tree) {
+    if (tree.is_array()) {
+        for (Json& item : tree) Dismantle(item);
+        tree.get_ref<Json::array_t&>().clear();
+    } else if (tree.is_object()) {
+        for (auto& [key, member] : tree.get_ref<Json::object_t&>()) Dismantle(member);
+        tree.get_ref<Json::object_t&>().clear();
+    }
+}
+
 [[noreturn]] void FailAt(std::string_view text, std::size_t byte, const std::string& place) {
     const auto before = text.substr(0, byte);
     throw BadField(fmt::format("{}: not JSON, from line {} on", place, std::ranges::count(before, '\n') + 1));
@@ -92,6 +104,10 @@ ParsedJson::ParsedJson(std::string_view text, std::string place) : place(std::mo
     } catch (const BadField& error) {
         problem = error.what();
     }
+}
+
+ParsedJson::~ParsedJson() {
+    Dismantle(value);  // No deeper than `kMaxDepth`, so the recursion is safe.
 }
 
 Field ParsedJson::Root() const {

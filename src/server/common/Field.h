@@ -84,6 +84,9 @@ private:
 class ParsedJson {
 public:
     ParsedJson(std::string_view text, std::string place);
+    ParsedJson(const ParsedJson&) = delete;
+    ParsedJson& operator=(const ParsedJson&) = delete;
+    ~ParsedJson();
 
     /// Throws `BadField` when the text was not JSON.
     Field Root() const;
