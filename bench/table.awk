@@ -88,4 +88,11 @@ END {
     section("Services")
     cpuRow("Tracking an event with a full queue", "AnalyticsTrackWithAFullQueue", "≤ 20", " µs")
     wallRow("The local server's first start (wall)", "ServerStart/FirstRun", "≤ 200", " ms")
+    row("A 480 KB list in a request's body, against a 48 KB one (wall)", "ServerListBody/480", "≤ 12",
+        wall("ServerListBody/480") / wall("ServerListBody/48"), "×")
+    beside = "ServerSettingsBesideAListBody"
+    row("Another caller's settings while it is read, beyond an idle server's: at worst (wall)", beside, "≤ 5",
+        figure(beside, "beside_worst_ms") - figure(beside, "idle_ms"), " ms")
+    row("The same, 99th percentile against 99th (wall)", beside, "",
+        figure(beside, "beside_p99_ms") - figure(beside, "idle_p99_ms"), " ms")
 }

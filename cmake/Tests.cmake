@@ -61,7 +61,7 @@ target_sources(dawnway-balance PRIVATE tests/balance/Mission.cpp)
 
 dawnway_sources(benchmarks bench)
 add_executable(dawnway-bench ${benchmarks})
-target_link_libraries(dawnway-bench PRIVATE game-harness benchmark::benchmark_main PkgConfig::BULLET)
+target_link_libraries(dawnway-bench PRIVATE game-harness benchmark::benchmark_main PkgConfig::BULLET PkgConfig::HTTPLIB)
 add_dependencies(dawnway-bench bake)
 
 # The playthroughs also run the programs themselves; the last two are only kept building.

@@ -132,9 +132,11 @@ Reply Backend::Answer(const Request& request) {
 Reply Backend::Dispatch(const Request& request) {
     if (request.isOversized) throw Refusal(413, "PAYLOAD_TOO_LARGE", "The request is too large.");
     const auto [route, argument] = FindRoute(request);
+    // Before the turn, so that a long body keeps no one but its sender waiting.
+    const ParsedJson body(request.body, "body");
     Reply reply;
     Transact([&](const Context& context) {
-        Call call{context, request, argument};
+        Call call{context, request, body, argument};
         if (route.access == EAccess::Player) call.player = Authenticate(context, request.bearer);
         reply = route.answer(call);
     });

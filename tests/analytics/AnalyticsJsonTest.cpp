@@ -53,6 +53,11 @@ TEST(AnalyticsJson, DamagedOrForeignFilesAreEmpty) {
                    R"({"v":1,"other")" + kQueueFile.substr(15),
                    R"({"v":1,"events":)" + std::string(200'000, '[') + std::string(200'000, ']') + "}"};
     for (std::size_t length = 0; length < kQueueFile.size(); ++length) files.push_back(kQueueFile.substr(0, length));
+    // A whole file, and more: the parser would stop at the NUL byte and take what came before it for the file.
+    for (const std::string& tail : {"\0"s, "\0{\"v\":1,"s, " {}"s}) {
+        files.push_back(kQueueFile + tail);
+        EXPECT_FALSE(AnalyticsJson::IsQueueFile(files.back())) << "kept aside, not read as empty: " << tail;
+    }
 
     for (const std::string& text : files) {
         const AnalyticsQueueFile file = AnalyticsJson::ReadQueueFile(text);

@@ -58,6 +58,28 @@ TEST_F(Http, MalformedBodiesAreRefusedEverywhere) {
     EXPECT_EQ(guest.Get("auth/me")["username"], "Wanderer");
 }
 
+TEST_F(Http, TheWholeBodyIsReadAndWhatFollowsTheValueIsRefused) {
+    using namespace std::literals;
+    const Client guest = Guest();
+    const std::pair<std::string, std::string> cases[] = {
+        {"{\"username\":\"Probe\"}\0{\"anything\": ["s, "line 1"},
+        {"{\"username\":\"Pro\0be\"}"s, "line 1"},
+        {"{\"username\":\"Probe\"}\n \0"s, "line 2"},
+        {R"({"username":"Probe"} x)", "line 1"},
+        {"{\"username\":\"Probe\"}\n\n{}", "line 3"},
+    };
+    for (const auto& [body, line] : cases) {
+        const Answer answer = Fetch("PUT", guest.apiUrl + "user/username", body, guest.token);
+        EXPECT_EQ(answer.Refusal(), "400 BAD_REQUEST") << body;
+        EXPECT_THAT(answer.Body()["message"].get<std::string>(), testing::HasSubstr("not JSON, from " + line + " on"))
+            << body;
+    }
+    EXPECT_EQ(guest.Get("auth/me")["username"], "Wanderer");
+
+    Fetch("PUT", guest.apiUrl + "user/username", "{\"username\":\"Probe\"} \r\n\t", guest.token).Data();
+    EXPECT_EQ(guest.Get("auth/me")["username"], "Probe");
+}
+
 TEST_F(Http, APathNeverReachesAFile) {
     const Client guest = Guest();
     for (const char* path :

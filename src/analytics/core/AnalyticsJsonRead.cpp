@@ -88,6 +88,8 @@ bool IsQueueFileDocument(const Json& document) {
 }
 
 Json Parse(std::string_view json) {
+    // The parser would stop at a NUL byte and take the text before it for the whole file; JSON has none.
+    if (json.find('\0') != std::string_view::npos) return Json(Json::value_t::discarded);
     return Json::parse(json, nullptr, /*allow_exceptions=*/false);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/core/JsonStream.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <set>
@@ -68,7 +69,19 @@ bool NestsTooDeeply(std::string_view text) {
     return false;
 }
 
+/// Where the parser would have said a byte stands, for a fault that it cannot see.
+std::string PlaceOf(std::string_view text, std::size_t byte) {
+    const std::size_t lineStart = text.find_last_of('\n', byte) + 1;  // 0 when there is no line break before it.
+    const auto line = std::ranges::count(text.substr(0, byte), '\n') + 1;
+    return fmt::format("line {}, column {}", line, byte - lineStart + 1);
+}
+
 Tree ParseTree(std::string_view text, const JsonSource& source) {
+    // The parser takes a NUL byte for the end of the text and would let whatever follows it through. JSON has no
+    // place for one, not even in a text, where it must be written as an escape.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        throw JsonError(InFile(source, fmt::format("parse error at {}: a NUL byte", PlaceOf(text, nul))));
+    }
     if (source.authored) return Tree::parse(text, ParseGuard(source), true, /*ignore_comments=*/true);
     // A watched parser goes through a whole list again after each object in it, so a peer's long list would stall it.
     if (NestsTooDeeply(text)) FailForDepth(source);

@@ -9,22 +9,110 @@ namespace {
 
 constexpr int kMaxDepth = 16;
 
+/// Builds the value as the library's own reader does, refusing deep nesting on the way. The library's callback reader
+/// would do the same, but it walks a whole list again after each object in it, which makes a long list take time that
+/// grows with the square of its length.
+class ShallowBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
+public:
+    ShallowBuilder(Json& result, const std::string& place) : json_sax_dom_parser(result), place(place) {}
+
+    bool start_object(std::size_t size) {
+        Enter();
+        return json_sax_dom_parser::start_object(size);
+    }
+
+    bool start_array(std::size_t size) {
+        Enter();
+        return json_sax_dom_parser::start_array(size);
+    }
+
+    bool end_object() {
+        --depth;
+        return json_sax_dom_parser::end_object();
+    }
+
+    bool end_array() {
+        --depth;
+        return json_sax_dom_parser::end_array();
+    }
+
+private:
+    void Enter() {
+        if (++depth > kMaxDepth) throw BadField(place + ": nested too deeply");
+    }
+
+    const std::string& place;
+    int depth = 0;
+};
+
+/// Appends to `path` the keys and positions that lead from `tree` to `target`; false when it is not in there.
+bool Trace(const Json& tree, const Json* target, std::string& path) {
+    if (&tree == target) return true;
+    const std::size_t mark = path.size();
+    if (tree.is_object()) {
+        for (const auto& [key, member] : tree.get_ref<const Json::object_t&>()) {
+            if (path.append("/").append(key); Trace(member, target, path)) return true;
+            path.resize(mark);
+        }
+    } else if (tree.is_array()) {
+        for (std::size_t index = 0; index < tree.size(); ++index) {
+            if (path.append("/").append(std::to_string(index)); Trace(tree[index], target, path)) return true;
+            path.resize(mark);
+        }
+    }
+    return false;
+}
+
+/// Frees a tree from its leaves up. The library would first move every value of the tree into a list of its own, which
+/// for a long list is a second one as long, in memory that the system has to hand out afresh.
+void Dismantle(Json& tree) {
+    if (tree.is_array()) {
+        for (Json& item : tree) Dismantle(item);
+        tree.get_ref<Json::array_t&>().clear();
+    } else if (tree.is_object()) {
+        for (auto& [key, member] : tree.get_ref<Json::object_t&>()) Dismantle(member);
+        tree.get_ref<Json::object_t&>().clear();
+    }
+}
+
+[[noreturn]] void FailAt(std::string_view text, std::size_t byte, const std::string& place) {
+    const auto before = text.substr(0, byte);
+    throw BadField(fmt::format("{}: not JSON, from line {} on", place, std::ranges::count(before, '\n') + 1));
+}
+
 }  // namespace
 
 Json ParseJson(std::string_view text, const std::string& place) {
-    const auto limitDepth = [&](int depth, Json::parse_event_t, Json&) {
-        if (depth > kMaxDepth) throw BadField(place + ": nested too deeply");
-        return true;
-    };
+    // The library takes a NUL byte for the end of the text. JSON has no place for one, not even inside a text.
+    if (const auto nul = text.find('\0'); nul != std::string_view::npos) FailAt(text, nul, place);
+    Json result;
+    ShallowBuilder builder(result, place);
     try {
-        return Json::parse(text, limitDepth);
+        Json::sax_parse(text, &builder);
     } catch (const Json::parse_error& error) {
         // The parser's own message quotes the input, which may hold a secret.
-        const auto before = text.substr(0, error.byte);
-        throw BadField(fmt::format("{}: not JSON, from line {} on", place, std::ranges::count(before, '\n') + 1));
+        FailAt(text, error.byte, place);
     } catch (const Json::out_of_range&) {
         throw BadField(place + ": a number is too large");
     }
+    return result;
+}
+
+ParsedJson::ParsedJson(std::string_view text, std::string place) : place(std::move(place)) {
+    try {
+        value = ParseJson(text, this->place);
+    } catch (const BadField& error) {
+        problem = error.what();
+    }
+}
+
+ParsedJson::~ParsedJson() {
+    Dismantle(value);  // No deeper than `kMaxDepth`, so the recursion is safe.
+}
+
+Field ParsedJson::Root() const {
+    if (!problem.empty()) throw BadField(problem);
+    return {value, place};
 }
 
 const Json& Field::Object() const {
@@ -38,8 +126,9 @@ bool Field::Has(std::string_view key) const {
 }
 
 Field Field::operator[](std::string_view key) const {
-    if (!Has(key)) Fail(fmt::format("\"{}\" is missing", key));
-    return {*value->find(key), fmt::format("{}/{}", place, key)};
+    const auto member = Object().find(key);
+    if (member == value->end() || member->is_null()) Fail(fmt::format("\"{}\" is missing", key));
+    return {*member, *this};
 }
 
 void Field::AllowOnly(std::span<const std::string_view> keys) const {
@@ -48,17 +137,23 @@ void Field::AllowOnly(std::span<const std::string_view> keys) const {
     }
 }
 
+std::size_t Field::Count() const {
+    if (!IsList()) Fail("must be a list");
+    return value->size();
+}
+
 std::vector<Field> Field::Items() const {
     if (!IsList()) Fail("must be a list");
     std::vector<Field> items;
-    for (const Json& item : *value) items.emplace_back(item, fmt::format("{}/{}", place, items.size()));
+    items.reserve(value->size());
+    for (const Json& item : *value) items.push_back({item, *this});
     return items;
 }
 
 std::vector<std::pair<std::string, Field>> Field::Members() const {
     std::vector<std::pair<std::string, Field>> members;
-    for (const auto& member : Object().items()) {
-        members.emplace_back(member.key(), Field(member.value(), fmt::format("{}/{}", place, member.key())));
+    for (const auto& [key, member] : Object().get_ref<const Json::object_t&>()) {
+        members.emplace_back(key, Field(member, *this));
     }
     return members;
 }
@@ -102,8 +197,13 @@ bool Field::Flag() const {
     return value->get<bool>();
 }
 
+std::string Field::Place() const {
+    std::string path = origin->place;
+    return Trace(*origin->document, value, path) ? path : origin->place;
+}
+
 void Field::Fail(std::string_view reason) const {
-    throw BadField(fmt::format("{}: {}", place, reason));
+    throw BadField(fmt::format("{}: {}", Place(), reason));
 }
 
 }  // namespace Server

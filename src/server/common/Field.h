@@ -3,6 +3,7 @@
 #pragma once
 
 #include <limits>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <span>
 #include <stdexcept>
@@ -20,13 +21,18 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// Throws `BadField` for text that is not JSON or that nests deeply enough to endanger the stack.
+/// Throws `BadField` for text that is not all one JSON value, or that nests deeply enough to endanger the stack.
 Json ParseJson(std::string_view text, const std::string& place);
 
 /// Does not own its value. Every accessor throws `BadField` when the value is not what was asked for.
+///
+/// A field knows only its document and where that came from; its own place in it is looked for when it complains.
+/// Going into a long list then costs no text for each item, which matters to a request, since it holds up all others.
 class Field {
 public:
-    Field(const Json& value, std::string place) : value(&value), place(std::move(place)) {}
+    /// For the whole of a document, which must outlive every field taken from it.
+    Field(const Json& document, std::string place)
+        : value(&document), origin(std::make_shared<const Origin>(&document, std::move(place))) {}
     Field(Json&&, std::string) = delete;
 
     /// A null member counts as absent.
@@ -37,6 +43,8 @@ public:
     void AllowOnly(std::initializer_list<std::string_view> keys) const { AllowOnly({keys.begin(), keys.size()}); }
 
     bool IsList() const { return value->is_array(); }
+    /// The number of items, without the views that `Items` makes.
+    std::size_t Count() const;
     std::vector<Field> Items() const;
     std::vector<std::pair<std::string, Field>> Members() const;
     /// The items or members of an optional member.
@@ -57,10 +65,36 @@ public:
     [[noreturn]] void Fail(std::string_view reason) const;
 
 private:
+    struct Origin {
+        const Json* document;
+        std::string place;
+    };
+
+    Field(const Json& value, const Field& parent) : value(&value), origin(parent.origin) {}
     const Json& Object() const;
+    /// As "body/events/3": the document's place, then the keys and positions that lead here.
+    std::string Place() const;
 
     const Json* value;
+    std::shared_ptr<const Origin> origin;
+};
+
+/// A document read ahead of its use, as a request's body is read before the request waits for its turn: the value,
+/// or the complaint that asking for it raises.
+class ParsedJson {
+public:
+    ParsedJson(std::string_view text, std::string place);
+    ParsedJson(const ParsedJson&) = delete;
+    ParsedJson& operator=(const ParsedJson&) = delete;
+    ~ParsedJson();
+
+    /// Throws `BadField` when the text was not JSON.
+    Field Root() const;
+
+private:
+    Json value;
     std::string place;
+    std::string problem;
 };
 
 }  // namespace Server

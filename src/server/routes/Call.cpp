@@ -6,11 +6,6 @@
 
 namespace Server {
 
-Field Call::Body() {
-    if (parsedBody.is_null()) parsedBody = ParseJson(request.body, "body");
-    return {parsedBody, "body"};
-}
-
 int Call::ArgumentId() const {
     return ParseInt(argument).value_or(0);
 }

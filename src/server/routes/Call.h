@@ -31,18 +31,17 @@ struct Context {
 /// One request, inside its transaction.
 struct Call : Context {
     const Request& request;
+    const ParsedJson& parsedBody;
     /// The segment of the path that stood for the route's "*".
     std::string argument;
     /// Who sent it; 0 on routes that take no bearer.
     PlayerId player = 0;
 
     /// The body as JSON. The result lives as long as the call.
-    Field Body();
+    Field Body() const { return parsedBody.Root(); }
     /// The argument as an id; 0, which nothing has, when it is no number.
     int ArgumentId() const;
     std::string PictureUrl(const std::string& name) const { return site.origin + "/pictures/" + name; }
-
-    Json parsedBody = nullptr;
 };
 
 /// Thrown to refuse a request and undo whatever it has written. The game signs the player out on 401 and quits on

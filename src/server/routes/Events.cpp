@@ -15,8 +15,9 @@ const std::string& Name(const Field& field) {
 
 Reply StoreEvents(Call& call) {
     const Field batch = call.Body()["events"];
+    // Counted first: the views of a long list would take a while to make, and every request waits for this one.
+    if (batch.Count() > kMaxBatch) batch.Fail("has too many events");
     const auto events = batch.Items();
-    if (events.size() > kMaxBatch) batch.Fail("has too many events");
 
     int stored = 0;
     for (const Field& event : events) {

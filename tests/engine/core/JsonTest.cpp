@@ -23,9 +23,9 @@ struct Crate : Item {
     static void Describe(Fields<Crate>& fields) { fields.Inherit<Item>().Add("items", &Crate::items); }
 };
 
-std::string ErrorOf(const std::string& text) {
+std::string ErrorOf(const std::string& text, JsonSource source = {}) {
     try {
-        Json::Parse<Crate>(text);
+        Json::Parse<Crate>(text, std::move(source));
     } catch (const JsonError& error) {
         return error.what();
     }
@@ -55,6 +55,21 @@ TEST(Json, BadInputIsAnErrorThatNamesThePlace) {
         {R"(["\\",)" + std::string(100'000, '['), "nested too deeply"},
     };
     for (const auto& [text, error] : cases) EXPECT_THAT(ErrorOf(text), HasSubstr(error));
+}
+
+TEST(Json, TheWholeTextIsReadAndWhatFollowsTheValueIsAnError) {
+    using namespace std::literals;
+    const std::pair<std::string, std::string> cases[] = {
+        {"{\"id\":1}\0{\"anything\": ["s, "line 1, column 9: a NUL byte"},
+        {"{\"note\":\"a\0b\"}"s, "line 1, column 11: a NUL byte"},
+        {"{\"id\":1}\n\t\0\n"s, "line 2, column 2: a NUL byte"},
+        {"{\"id\":1} x"s, "line 1, column 10"},
+        {"{\"id\":1}\n{}"s, "line 2, column 1"},
+    };
+    for (const auto& [text, place] : cases) EXPECT_THAT(ErrorOf(text), HasSubstr(place)) << text;
+    EXPECT_THAT(ErrorOf("{} // ours\n\0"s, {.file = "Crate.json", .authored = true}),
+                HasSubstr("Crate.json: parse error at line 2, column 1: a NUL byte"));
+    EXPECT_EQ(Json::Parse<Item>("{\"id\":1} \n\t\r\n").id, 1);
 }
 
 TEST(Json, BracketsInATextAreNoNesting) {

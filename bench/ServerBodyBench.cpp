@@ -1,0 +1,135 @@
+// Long request bodies at the local server: reading one takes time in proportion to its length, and keeps no other
+// caller waiting. Anyone can send one, since even the sign-in reads its body before it refuses it.
+#include <benchmark/benchmark.h>
+#include <httplib.h>
+
+#include <algorithm>
+#include <atomic>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Stopwatch.h"
+#include "server/LocalServer.h"
+#include "support/TemporaryFolder.h"
+
+namespace {
+
+/// A server with a signed-in guest, over real loopback HTTP.
+class BusyServer {
+public:
+    BusyServer() : server(OptionsIn(scratch)) {
+        const auto reply = Connect().Post(Route("auth/guest"), R"({"guestSecret":")" + std::string(43, 'g') + "\"}",
+                                          "application/json");
+        if (reply && reply->status == 200) {
+            token = nlohmann::json::parse(reply->body).at("data").at("accessToken");
+        }
+    }
+
+    bool IsReady() const { return !token.empty(); }
+
+    /// `{"events":[{},{},…]}` of about that many bytes. The route refuses a batch of more than 100, but only once
+    /// it has read the body.
+    static std::string ListBody(std::size_t bytes) {
+        std::string body = R"({"events":[{})";
+        while (body.size() + 5 < bytes) body += ",{}";
+        return body + "]}";
+    }
+
+    /// True when the server answered as it should: a long list is refused as too long.
+    bool PostList(const std::string& body) {
+        const auto reply =
+            Connect().Post(Route("analytics/events"), {{"Authorization", "Bearer " + token}}, body, "application/json");
+        return reply && reply->status == 400;
+    }
+
+    /// Each of the server's threads makes room for a long body's tree the first time it reads one, which a server soon
+    /// has done. Two for each thread, since they take their turns in order.
+    void WarmUp(const std::string& body) {
+        constexpr int kThreadsAndMore = 24;
+        for (int round = 0; round < kThreadsAndMore; ++round) PostList(body);
+    }
+
+    /// The time, in seconds, that the server took to give the settings to a caller without a bearer.
+    double TimeSettings() {
+        const double start = WallSeconds();
+        const auto reply = Connect().Get(Route("settings"));
+        const double taken = WallSeconds() - start;
+        return reply && reply->status == 200 ? taken : -1;
+    }
+
+private:
+    static Server::Options OptionsIn(const TemporaryFolder& folder) {
+        Server::Options options;
+        options.dataFolder = folder.Path();
+        return options;
+    }
+
+    httplib::Client Connect() const {
+        httplib::Client client("127.0.0.1", server.Port());
+        client.set_read_timeout(300);
+        return client;
+    }
+
+    static std::string Route(const std::string& route) { return "/games/lumbrixdawnway/v1/" + route; }
+
+    TemporaryFolder scratch;
+    Server::LocalServer server;
+    std::string token;
+};
+
+/// From the first byte sent to the refusal, for 48 KB and 480 KB. The aim: ten times the length takes at most twelve
+/// times as long.
+void ServerListBody(benchmark::State& state) {
+    BusyServer server;
+    const std::string body = BusyServer::ListBody(static_cast<std::size_t>(state.range(0)) * 1000);
+    server.WarmUp(body);
+    for ([[maybe_unused]] auto iteration : state) {
+        if (!server.IsReady() || !server.PostList(body)) state.SkipWithError("the server did not refuse the list");
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * body.size()));
+}
+
+BENCHMARK(ServerListBody)->Arg(48)->Arg(480)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// Another caller's `GET settings`, sent again and again while a 480 KB list is read, against the same request on an
+/// idle server. The aim: within a few milliseconds of the idle time, at its worst.
+void ServerSettingsBesideAListBody(benchmark::State& state) {
+    constexpr int kIdleSamples = 2000;
+    BusyServer server;
+    const std::string body = BusyServer::ListBody(480'000);
+    server.WarmUp(body);
+
+    std::vector<double> idle;
+    for (int sample = 0; sample < kIdleSamples && server.IsReady(); ++sample) idle.push_back(server.TimeSettings());
+
+    std::vector<double> beside;
+    bool isAnswered = server.IsReady();
+    for ([[maybe_unused]] auto iteration : state) {
+        std::atomic<bool> isPosting = true;
+        bool isRefused = false;
+        std::thread poster([&] {
+            isRefused = server.PostList(body);
+            isPosting = false;
+        });
+        while (isPosting) beside.push_back(server.TimeSettings());
+        poster.join();
+        isAnswered = isAnswered && isRefused;
+    }
+
+    if (!isAnswered || beside.empty() || std::ranges::min(beside) < 0 || std::ranges::min(idle) < 0) {
+        state.SkipWithError("a request went unanswered, or none was sent while the list was read");
+        return;
+    }
+    state.counters["idle_ms"] = PercentileMs(idle, 0.5);
+    state.counters["idle_p99_ms"] = PercentileMs(idle, 0.99);
+    state.counters["beside_ms"] = PercentileMs(beside, 0.5);
+    state.counters["beside_p99_ms"] = PercentileMs(beside, 0.99);
+    state.counters["beside_worst_ms"] = PercentileMs(beside, 1);
+    state.counters["beside_count"] = static_cast<double>(beside.size());
+}
+
+BENCHMARK(ServerSettingsBesideAListBody)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
+}  // namespace
