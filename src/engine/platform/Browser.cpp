@@ -8,6 +8,7 @@
 #include <array>
 #include <chrono>
 #include <cstring>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -33,23 +34,33 @@ struct Child {
 
 /// Each frame looks in on the openers, without waiting for any of them.
 struct Openers {
-    Openers() { Application::Current().AddStep(EPhase::Input, [this] { Poll(); }); }
+    Openers() {
+        Application::Current().AddStep(EPhase::Input, [this] { Poll(); });
+    }
 
     /// The verdicts are given after the list is tidied, since a waiter may open another page at once.
     void Poll() {
         std::vector<std::pair<CompletionSource<bool>, bool>> verdicts;
         std::erase_if(children, [&](const Child& child) {
-            int status = 0;
-            if (waitpid(child.id, &status, WNOHANG) == 0) {
-                if (!child.opened.IsDone() && Clock::now() >= child.deadline) verdicts.emplace_back(child.opened, true);
-                return false;
+            const std::optional<bool> succeeded = Outcome(child);
+            if (succeeded) {
+                verdicts.emplace_back(child.opened, *succeeded);
+            } else if (!child.opened.IsDone() && Clock::now() >= child.deadline) {
+                verdicts.emplace_back(child.opened, true);
             }
-            const bool succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-            if (!succeeded && !child.opened.IsDone()) Log::Error("{} could not open the page", kOpener);
-            verdicts.emplace_back(child.opened, succeeded);
-            return true;
+            return succeeded.has_value();
         });
         for (const auto& [opened, succeeded] : verdicts) opened.TrySetResult(succeeded);
+    }
+
+    /// Reaps the child if it has ended. One that cannot be asked about has gone unseen, and is believed.
+    static std::optional<bool> Outcome(const Child& child) {
+        int status = 0;
+        const pid_t reaped = waitpid(child.id, &status, WNOHANG);
+        if (reaped == 0) return std::nullopt;
+        const bool succeeded = reaped < 0 || (WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        if (!succeeded && !child.opened.IsDone()) Log::Error("{} could not open the page", kOpener);
+        return succeeded;
     }
 
     std::function<bool(const std::string&)> replacement;
