@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
 #include "engine/platform/Browser.h"
 #include "engine/platform/PlatformMessages.h"
+#include "engine/ui/TextField.h"
 #include "framework/ui/Loading.h"
 #include "home/shop/ShopScreen.h"
 #include "support/game/MenuHarness.h"
@@ -17,7 +19,10 @@ constexpr std::string_view kStatusRoute = "commerce/payments/status/";
 /// An open shop, on its top-up tab.
 struct Checkout : Test {
     Checkout() {
-        Engine::Browser::SetOpener([this](const std::string& url) { openedPages.push_back(url); });
+        Engine::Browser::SetOpener([this](const std::string& url) {
+            openedPages.push_back(url);
+            return browserOpens;
+        });
         game.OpenScreen<ShopScreen>();
         game.Tap("Core");
     }
@@ -72,6 +77,7 @@ struct Checkout : Test {
     static bool ShowsDialog() { return static_cast<bool>(UIDriver::Find("NotificationDialog")); }
 
     std::vector<std::string> openedPages;
+    bool browserOpens = true;
     MenuHarness game{{}};
 };
 
@@ -91,6 +97,23 @@ TEST_F(Checkout, EachOfTheThreeRoadsBringsTheCoreHome) {
     EXPECT_THAT(TakePolls(), SizeIs(3));
     EXPECT_THAT(openedPages, AllOf(SizeIs(3), Each(HasSubstr("/checkout/"))));
     EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+TEST_F(Checkout, APageThatNoBrowserTookIsGivenToCopyAndCanBePaidByHand) {
+    browserOpens = false;
+    const std::string id = Start();
+    ASSERT_THAT(openedPages, SizeIs(1));
+    const Engine::Ref<Engine::Node> address = UIDriver::Find("CheckoutAddressDialog/Window/Address");
+    ASSERT_TRUE(address);
+    EXPECT_EQ(address->GetComponent<Engine::TextField>()->GetText(), openedPages[0]);
+    game.Tap("Copy");
+    EXPECT_EQ(Engine::Shared<Engine::Input>().readClipboard(), openedPages[0]);
+    game.Tap("OK");
+    EXPECT_THAT(TakePolls(), IsEmpty());
+
+    EXPECT_TRUE(game.Backend().SettlePayment(id, EPaymentStatus::Completed));
+    ComeBack();
+    ExpectConfirmed("400");
 }
 
 TEST_F(Checkout, TheConfirmationKeepsThePriceOnOneLine) {

@@ -92,13 +92,17 @@ void HtmlSurface::OnPointerClick(const PointerEvent& event) {
     Fit(area);
     const std::string link = view->page->LinkAt(Placement(area).Undo(GetRect()->ScreenToLocal(event.position)));
     if (!link.empty()) {
-        if (Browser::Open(link)) view->linkOpened.Raise(link);
+        OpenLink(link).Forget();
     } else if (lastTap && Time::RealNow() - *lastTap < kDoubleTapSeconds) {
         zoomed = !zoomed;
         lastTap.reset();
     } else {
         lastTap = Time::RealNow();
     }
+}
+
+Task<> HtmlSurface::OpenLink(std::string link) {
+    if (co_await Browser::Open(link) && view) view->linkOpened.Raise(link);
 }
 
 void HtmlSurface::OnDrag(const PointerEvent& event) {

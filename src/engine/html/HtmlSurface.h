@@ -2,7 +2,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
+#include "engine/tasks/Task.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Pointer.h"
 
@@ -32,6 +34,7 @@ private:
     Affine Placement(const Area& area) const;
     void ScrollBy(Vector2 distance);
     void PaintScrollBar(const PaintContext& context, const Area& area, float pageHeight) const;
+    Task<> OpenLink(std::string link);
 
     /// In CSS pixels: how much of the page is hidden to the left, and above.
     Vector2 scrolled{0};

@@ -26,7 +26,7 @@ ENGINE_COMPONENT(TextField);
 
 void TextField::Describe(Fields<TextField>& fields) {
     fields.Inherit<Control>().Add("text", &TextField::text).Add("contentType", &TextField::contentType);
-    fields.Add("characterLimit", &TextField::characterLimit);
+    fields.Add("characterLimit", &TextField::characterLimit).Add("readOnly", &TextField::readOnly);
     fields.Add("label", &TextField::label).Add("placeholder", &TextField::placeholder);
     fields.Add("caret", &TextField::caret).Add("selection", &TextField::selection);
     fields.Add("changed", &TextField::changed).Add("submitted", &TextField::submitted);
@@ -56,6 +56,7 @@ void TextField::Focus() {
 }
 
 void TextField::Type(std::string_view typed) {
+    if (readOnly) return;
     const std::u32string old = Text::Decode(text);
     std::u32string before = old.substr(0, std::min(caretIndex, anchorIndex));
     const std::u32string after = old.substr(std::max(caretIndex, anchorIndex));

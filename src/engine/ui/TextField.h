@@ -47,6 +47,8 @@ public:
     EContentType contentType = EContentType::Any;
     /// In code points; 0 for none.
     int characterLimit = 0;
+    /// Still selected and copied, but neither typed into, pasted into nor cut.
+    bool readOnly = false;
 
 private:
     bool Allows(char32_t character, std::u32string_view before, std::u32string_view after) const;

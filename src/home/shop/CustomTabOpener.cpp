@@ -14,6 +14,6 @@ Ref<CustomTabOpener> CustomTabOpener::InScene() {
     return Node::Create(kNodeName)->AddComponent<CustomTabOpener>();
 }
 
-bool CustomTabOpener::Open(const std::string& url, const TabLook& /*look*/) {
-    return Browser::Open(url);
+Task<bool> CustomTabOpener::Open(std::string url, TabLook /*look*/) {
+    return Browser::Open(std::move(url));
 }

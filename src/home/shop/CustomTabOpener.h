@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/scene/Component.h"
+#include "engine/tasks/Task.h"
 
 class CustomTabOpener : public Engine::Component {
 public:
@@ -19,6 +20,7 @@ public:
     /// The scene's opener, made on first use.
     static Engine::Ref<CustomTabOpener> InScene();
 
-    /// False for anything but an http or https address, and when no browser could be started.
-    bool Open(const std::string& url, const TabLook& look);
+    /// True once a browser has taken the page; false for anything but an http or https address, and when no browser
+    /// could be started or it reported an error.
+    Engine::Task<bool> Open(std::string url, TabLook look);
 };

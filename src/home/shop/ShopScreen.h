@@ -68,6 +68,7 @@ private:
 
     // ShopScreenCheckout.cpp: paying in the browser.
     Engine::Task<> OpenCheckout(Package data, std::string request);
+    static Engine::Task<> ShowCheckoutAddress(std::string checkoutUrl);
     void OnDeeplinkActivated(const std::string& url);
     void ProcessPaymentResult(const std::string& paymentResult);
     void OnCheckoutResult(std::string_view status, const std::string& purchaseId);

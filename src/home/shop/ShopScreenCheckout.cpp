@@ -1,11 +1,13 @@
 #include "analytics/driver/Analytics.h"
 #include "engine/core/ScopeGuard.h"
+#include "engine/net/Http.h"
 #include "engine/platform/PlatformMessages.h"
 #include "engine/scene/Application.h"
 #include "framework/services/StringUtil.h"
 #include "framework/ui/Loading.h"
 #include "framework/ui/UIService.h"
 #include "home/HomeServices.h"
+#include "home/shop/CheckoutAddressDialog.h"
 #include "home/shop/CustomTabOpener.h"
 #include "home/shop/ShopScreen.h"
 
@@ -43,14 +45,27 @@ Task<> ShopScreen::OpenCheckout(Package data, std::string request) {
     overlay.Release();
     if (!reply || !reply->data) co_return;
 
-    pendingPurchaseId = reply->data->purchaseId;
+    const std::string purchaseId = reply->data->purchaseId;
+    const std::string checkoutUrl = reply->data->checkoutUrl;
+    pendingPurchaseId = purchaseId;
     pendingPackageName = data->name;
     unresolvedFocusChecks = 0;
     Analytics::Track("purchase_started", {{"package_id", data->id}, {"tab", selectedTabCode}});
 
-    if (CustomTabOpener::InScene()->Open(reply->data->checkoutUrl, kCheckoutLook)) co_return;
-    pendingPurchaseId.clear();
-    ShowPurchaseFailed("The checkout page could not be opened.");
+    if (!Http::IsWebAddress(checkoutUrl)) {
+        // No browser is sent there, and nobody should be asked to go there by hand.
+        pendingPurchaseId.clear();
+        co_return ShowPurchaseFailed("The checkout page could not be opened.");
+    }
+    const bool opened = co_await CustomTabOpener::InScene()->Open(checkoutUrl, kCheckoutLook);
+    // The player may have moved on while the browser was being started.
+    if (!opened && pendingPurchaseId == purchaseId && IsAtWork()) ShowCheckoutAddress(checkoutUrl).Forget();
+}
+
+/// The purchase stays pending: a page paid by hand is found when the player comes back.
+Task<> ShopScreen::ShowCheckoutAddress(std::string checkoutUrl) {
+    const Ref<CheckoutAddressDialog> dialog = co_await UIService::CreateDialog<CheckoutAddressDialog>();
+    dialog->SetAddress(checkoutUrl).Build().Show().Forget();
 }
 
 // The three roads back

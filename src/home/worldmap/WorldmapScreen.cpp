@@ -43,6 +43,7 @@ void WorldmapScreen::Describe(Fields<WorldmapScreen>& fields) {
         .Add("deployButton", &WorldmapScreen::deployButton)
         .Add("deployButtonEndless", &WorldmapScreen::deployButtonEndless)
         .Add("gameModeToggle", &WorldmapScreen::gameModeToggle)
+        .Add("endlessLock", &WorldmapScreen::endlessLock)
         .Add("endlessOn", &WorldmapScreen::endlessOn)
         .Add("endlessOff", &WorldmapScreen::endlessOff)
         .Add("leaderboardUI", &WorldmapScreen::leaderboardUI)
@@ -181,6 +182,7 @@ void WorldmapScreen::LoadMapDetailAsync() {
     const bool hasEndless = detail && detail->unlockEndlessMode;
     SetGameMode(hasEndless && GamePrefs::GetInt(EndlessModeKey(mapId), 1) == 1);
     gameModeToggle->SetInteractable(hasEndless);
+    endlessLock->SetActive(!hasEndless);
 
     FetchRankInBackground(mapId, leaderboardCts.Token()).Forget();
 }

@@ -81,6 +81,8 @@ private:
     Engine::Ref<Tovrin::UIButtonBase> deployButton;
     Engine::Ref<Tovrin::UIButtonBase> deployButtonEndless;
     Engine::Ref<Engine::Toggle> gameModeToggle;
+    /// Shown on the toggle while the stage has not opened Endless.
+    Engine::Ref<Engine::Node> endlessLock;
     Engine::Ref<Engine::Node> endlessOn;
     Engine::Ref<Engine::Node> endlessOff;
     Engine::Ref<MapLeaderboardUI> leaderboardUI;

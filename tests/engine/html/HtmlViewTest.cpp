@@ -140,7 +140,10 @@ TEST_F(HtmlViewTest, TakesPagesImagesAndLinksFromTheWebAlone) {
     EXPECT_THAT(At(130, 570), IsColor("#161D33"));
 
     std::vector<std::string> opened;
-    Browser::SetOpener([&](const std::string& url) { opened.push_back(url); });
+    Browser::SetOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
     Show(
         "<style>a {display:block;height:100px}</style><a href='file:///etc/passwd'>a</a><a "
         "href='https://example.com/b'>b</a>");

@@ -60,12 +60,23 @@ TEST(InstanceLink, DeliversLinksAndOnlyTheMessagesThatTheGameAllows) {
 TEST(Browser, OpensOnlyWebAddresses) {
     EngineHarness harness;
     std::vector<std::string> opened;
-    Browser::SetOpener([&](const std::string& url) { opened.push_back(url); });
+    Browser::SetOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
     for (const char* url : {"file:///etc/passwd", "--help", "javascript:alert(1)", "example.com", ""}) {
-        EXPECT_FALSE(Browser::Open(url)) << url;
+        EXPECT_FALSE(harness.Await(Browser::Open(url))) << url;
     }
-    EXPECT_TRUE(Browser::Open("https://example.com/pay?a=1&b=$(id)"));
+    EXPECT_TRUE(harness.Await(Browser::Open("https://example.com/pay?a=1&b=$(id)")));
     EXPECT_THAT(opened, ElementsAre("https://example.com/pay?a=1&b=$(id)"));
+}
+
+TEST(Browser, SaysWhenNoBrowserTookThePage) {
+    EngineHarness harness;
+    // A run without devices has none.
+    EXPECT_FALSE(harness.Await(Browser::Open("https://example.com/pay")));
+    Browser::SetOpener([](const std::string&) { return false; });
+    EXPECT_FALSE(harness.Await(Browser::Open("https://example.com/pay")));
 }
 
 }  // namespace

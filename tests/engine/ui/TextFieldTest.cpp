@@ -2,6 +2,7 @@
 
 #include "UIFixture.h"
 #include "engine/core/Shared.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputActions.h"
 
 using namespace Engine;
@@ -44,6 +45,18 @@ TEST_F(Typing, CutsAndPastesTheSelectionWithinTheLimit) {
     ui.Key({.key = EKey::A, .control = true});
     ui.Type("z");
     EXPECT_EQ(field->GetText(), "z");
+}
+
+TEST_F(Typing, AReadOnlyTextIsCopiedButNeverChanged) {
+    ui.Type("abc");
+    field->readOnly = true;
+    ui.Key({.key = EKey::A, .control = true});
+    ui.Key({.key = EKey::X, .control = true});
+    ui.Type("z");
+    ui.Key(EKey::Backspace);
+    ui.Key({.key = EKey::V, .control = true});
+    EXPECT_EQ(field->GetText(), "abc");
+    EXPECT_EQ(Shared<Input>().readClipboard(), "abc");
 }
 
 TEST_F(Typing, TheContentTypeFiltersWhatIsTyped) {

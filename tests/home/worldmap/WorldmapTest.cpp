@@ -114,7 +114,9 @@ TEST_F(Worldmap, NavigationWrapsPassesOverLockedStagesAndStopsForADeploy) {
 TEST_F(Worldmap, EachStageRemembersItsMode) {
     const std::vector<Data> stages{Unlocked(1, kEndless), Unlocked(2, kEndless), Unlocked(3)};
     Open(stages);
-    EXPECT_TRUE(Sees("DeployEndless") && Sees("EndlessOn") && !Sees("EndlessOff"));
+    EXPECT_TRUE(Sees("DeployEndless") && Sees("EndlessOn") && !Sees("EndlessOff") && !Sees("Lock"));
+    Tap("EndlessOn");
+    EXPECT_EQ(GameData().SelectedGameMode, EGameMode::Endless) << "the chosen mode's face switches nothing";
     Tap("Mode");
     EXPECT_TRUE(!Sees("DeployEndless") && !Sees("EndlessOn") && Sees("EndlessOff"));
 
@@ -125,6 +127,7 @@ TEST_F(Worldmap, EachStageRemembersItsMode) {
         Tap(stage);
         EXPECT_EQ(GameData().SelectedGameMode, mode) << stage;
     }
+    EXPECT_TRUE(Sees("Lock") && Sees("EndlessOff"));
     Tap("Mode");
     EXPECT_EQ(GameData().SelectedGameMode, EGameMode::Mission) << "not unlocked";
 }
