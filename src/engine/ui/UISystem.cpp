@@ -44,7 +44,11 @@ std::optional<float> PixelsPerUnit(const Camera& camera, const Node& canvas) {
 UISystem::UISystem() : pointers(std::make_unique<PointerRouter>(*this)), navigator(std::make_unique<Navigator>(*this)) {
     Shared<Input>().SetFilter(this);
     Shared<Graphics>().AddPainter(*this);
-    Application::Current().AddStep(EPhase::Presentation, [this] { ResolveLayouts(); });
+    // The focus is kept after the updates, so that the game's own choice of a control, made there, comes first.
+    Application::Current().AddStep(EPhase::Presentation, [this] {
+        ResolveLayouts();
+        navigator->KeepFocus();
+    });
 }
 
 UISystem::~UISystem() = default;

@@ -102,7 +102,6 @@ void UISystem::HandleClaimed(const KeyInput&) {
 
 void UISystem::FinishInput() {
     pointers->RefreshHover();
-    navigator->KeepFocus();
 }
 
 void UISystem::ReleasePointers() {
