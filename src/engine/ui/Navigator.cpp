@@ -227,8 +227,9 @@ void Navigator::Page(int direction) {
     if (current && current->scroller) {
         const float height = current->scroller->Viewport()->ScreenArea().Size().y * kPageShare;
         const float wanted = current->area.Center().y - static_cast<float>(direction) * height;
+        const std::vector<Target> targets = Targets();
         const Target* best = nullptr;
-        for (const Target& target : Targets()) {
+        for (const Target& target : targets) {
             if (target.scroller != current->scroller) continue;
             const float beyond = (current->area.Center().y - target.area.Center().y) * static_cast<float>(direction);
             const bool fartherThanBest =
