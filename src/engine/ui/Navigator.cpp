@@ -293,7 +293,8 @@ void Navigator::PaintRing(const std::vector<UIItem>& items, DrawList& list) {
     shape.AddContour(halo - feather, look.halo);
     shape.AddContour(feather, look.halo);
     shape.AddContour(-feather, look.halo.WithAlpha(0));
-    shape.Submit({list, Affine{}, kWhite, 1, true}, nullptr);
+    // It fades in and out with its control.
+    shape.Submit({list, Affine{}, kWhite.WithAlpha(found->tint.a), 1, true}, nullptr);
 }
 
 }  // namespace Engine

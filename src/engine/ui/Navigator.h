@@ -32,8 +32,8 @@ public:
     /// The control that Escape took out of editing, which the focus should not go straight back to.
     void Forget(const Control* control);
 
-    /// Once a frame, after the updates: while the ring is shown, a focus that can no longer be reached goes back to the last one that
-    /// can, or to the first control of what is now on top.
+    /// Once a frame, after the updates: while the ring is shown, a focus that can no longer be reached goes back to
+    /// the last one that can, or to the first control of what is now on top.
     void KeepFocus();
     /// The controls that keys can reach now, in reading order: the order of their templates, as they are painted.
     std::vector<Ref<Control>> Reachable();
