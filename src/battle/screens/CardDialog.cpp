@@ -2,9 +2,12 @@
 
 #include "battle/screens/GameScreenViewModel.h"
 #include "battle/screens/LevelUp_SkillItem.h"
+#include "engine/core/Shared.h"
 #include "engine/input/InputActions.h"
 #include "engine/scene/Registration.h"
+#include "engine/ui/Control.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UISystem.h"
 #include "framework/ui/UIButtonBase.h"
 
 using namespace Engine;
@@ -95,6 +98,8 @@ void CardDialog::HighlightCurrentCard() {
     if (!CurrentCard()) iCurrentSelectedIndex = NextShownIndex(1);
     const auto current = CurrentCard();
     for (const auto& card : optionList) card->SetSelected(card == current);
+    // The focus of keys and pad goes along, so that Tab moves on from the card that the arrows chose.
+    if (current) current->BtnBase()->Select();
 }
 
 void CardDialog::BindInput() {
@@ -112,14 +117,19 @@ void CardDialog::UnbindInput() {
 }
 
 void CardDialog::OnNavigate(const ActionEvent& action) {
-    if (!lastNavigate.TryStep() || action.value.x == 0) return;
+    if (!lastNavigate.TryStep(action) || action.value.x == 0) return;
     iCurrentSelectedIndex = NextShownIndex(action.value.x > 0 ? 1 : -1);
     HighlightCurrentCard();
     if (const auto card = CurrentCard()) OnMovedTo(*card);
 }
 
 void CardDialog::OnSubmit(const ActionEvent&) {
-    const auto card = CurrentCard();
+    // Tab may have moved the focus to another card than the arrows did; what the ring shows is what is picked.
+    const Ref<Engine::Control> focused = Engine::Shared<UISystem>().Focused();
+    const auto tabbed = std::ranges::find_if(
+        optionList, [&](const auto& card) { return IsShown(card) && focused && card->BtnBase() == focused; });
+    const auto card =
+        tabbed != optionList.end() && Engine::Shared<UISystem>().IsFocusRingShown() ? *tabbed : CurrentCard();
     if (card && !hasSelected) card->BtnBase()->OnSubmit();
 }
 

@@ -40,7 +40,7 @@ bool PausePopup::IsCovered() const {
 }
 
 void PausePopup::OnNavigate(const ActionEvent& action) {
-    if (IsCovered() || !lastNavigateTime.TryStep() || std::abs(action.value.x) != 1) return;
+    if (IsCovered() || !lastNavigateTime.TryStep(action) || std::abs(action.value.x) != 1) return;
     ShowSelectedItem(selectedIndex + static_cast<int>(action.value.x), /*firstTime=*/false);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/input/InputBindings.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/assets/Assets.h"
@@ -55,7 +56,12 @@ void ActionBindings::Describe(Fields<ActionBindings>& fields) {
 
 Vector2 ActionBindings::Read(const Input& input) const {
     for (const Binding& binding : bindings) {
-        const Vector2 value = std::visit(BindingReader{input}, binding);
+        // A step takes the stick's lean, which holds on while the stick eases off a little.
+        const bool leans = kind == EActionKind::Step && std::holds_alternative<EStick>(binding) &&
+                           std::get<EStick>(binding) == EStick::LeftStick;
+        const Binding read =
+            leans ? Binding(KeyCross{EKey::StickUp, EKey::StickDown, EKey::StickLeft, EKey::StickRight}) : binding;
+        const Vector2 value = std::visit(BindingReader{input}, read);
         if (value == Vector2(0)) continue;
         if (kind == EActionKind::Button) return {1, 0};
         return kind == EActionKind::Step ? AsStep(value) : value;
@@ -63,8 +69,20 @@ Vector2 ActionBindings::Read(const Input& input) const {
     return Vector2(0);
 }
 
+bool ActionBindings::Uses(EKey key) const {
+    const bool isLean = key >= EKey::StickUp;
+    return std::ranges::any_of(bindings, [&](const Binding& binding) {
+        if (const auto* single = std::get_if<EKey>(&binding)) return *single == key;
+        if (const auto* cross = std::get_if<KeyCross>(&binding)) return std::ranges::find(*cross, key) != cross->end();
+        const auto* stick = std::get_if<EStick>(&binding);
+        return isLean && stick && *stick == EStick::LeftStick;
+    });
+}
+
 void ControlKeys::Describe(Fields<ControlKeys>& fields) {
-    fields.Add("left", &ControlKeys::left).Add("right", &ControlKeys::right);
+    fields.Add("up", &ControlKeys::up).Add("down", &ControlKeys::down);
+    fields.Add("left", &ControlKeys::left).Add("right", &ControlKeys::right).Add("next", &ControlKeys::next);
+    fields.Add("pageUp", &ControlKeys::pageUp).Add("pageDown", &ControlKeys::pageDown);
     fields.Add("submit", &ControlKeys::submit).Add("close", &ControlKeys::close);
 }
 
@@ -74,6 +92,7 @@ InputBindings::InputBindings() {
 
 void InputBindings::Describe(Fields<InputBindings>& fields) {
     fields.Add("stickDeadZone", &InputBindings::stickDeadZone).Add("maps", &InputBindings::maps);
+    fields.Add("repeatDelay", &InputBindings::repeatDelay).Add("repeatInterval", &InputBindings::repeatInterval);
     fields.Add("controls", &InputBindings::controls);
 }
 

@@ -9,6 +9,10 @@ ENGINE_COMPONENT(DefaultControl);
 
 using namespace Engine;
 
+void DefaultControl::OnCreated() {
+    if (const Ref<Control> own = GetComponent<Control>()) own->initialFocus = true;
+}
+
 void DefaultControl::OnUpdate() {
     UISystem& ui = Shared<UISystem>();
     const Ref<Control> own = GetComponent<Control>();

@@ -6,5 +6,7 @@
 
 class DefaultControl : public Engine::Component {
 public:
+    /// Its control is also where the focus of keys and pad starts.
+    void OnCreated() override;
     void OnUpdate() override;
 };
