@@ -2,9 +2,11 @@
 
 #include "battle/screens/GameScreenViewModel.h"
 #include "battle/screens/LevelUp_SkillItem.h"
+#include "engine/core/Shared.h"
 #include "engine/input/InputActions.h"
 #include "engine/scene/Registration.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UISystem.h"
 #include "framework/ui/UIButtonBase.h"
 
 using namespace Engine;
@@ -95,6 +97,26 @@ void CardDialog::HighlightCurrentCard() {
     if (!CurrentCard()) iCurrentSelectedIndex = NextShownIndex(1);
     const auto current = CurrentCard();
     for (const auto& card : optionList) card->SetSelected(card == current);
+    // The focus stays on the card that Enter picks.
+    if (current) current->BtnBase()->Select();
+}
+
+void CardDialog::OnUpdate() {
+    FollowFocus();
+}
+
+// Tab moves the focus without this dialog's arrows; the highlight goes where the focus went.
+void CardDialog::FollowFocus() {
+    const Ref<Engine::Control> focused = Shared<UISystem>().Selected();
+    const auto current = CurrentCard();
+    if (!focused || (current && current->BtnBase() == focused)) return;
+    const auto card = std::ranges::find_if(optionList, [&](const auto& each) {
+        return IsShown(each) && each->BtnBase() == focused;
+    });
+    if (card == optionList.end()) return;
+    iCurrentSelectedIndex = static_cast<int>(card - optionList.begin());
+    HighlightCurrentCard();
+    OnMovedTo(**card);
 }
 
 void CardDialog::BindInput() {
@@ -119,8 +141,16 @@ void CardDialog::OnNavigate(const ActionEvent& action) {
 }
 
 void CardDialog::OnSubmit(const ActionEvent&) {
+    // A control other than a card that has the focus, such as the way back, is what Enter presses.
+    const Ref<Engine::Control> focused = Shared<UISystem>().Selected();
+    const bool onOtherControl = focused && focused->GetNode()->IsInside(GetNode().Get()) && !IsCard(focused);
+    if (onOtherControl && Shared<UISystem>().Reaches(*focused->GetNode())) return focused->OnSubmit();
     const auto card = CurrentCard();
     if (card && !hasSelected) card->BtnBase()->OnSubmit();
+}
+
+bool CardDialog::IsCard(const Ref<Engine::Control>& control) const {
+    return std::ranges::any_of(optionList, [&](const auto& card) { return card && card->BtnBase() == control; });
 }
 
 }  // namespace Orbisvale::UI

@@ -28,6 +28,7 @@ public:
     Engine::Task<> Show() override;
     /// Closes it, and resumes the battle.
     void HidePopup();
+    void OnUpdate() override;
 
 private:
     /// Places in `navigateUIs`. Four skill icons lie on either side of the weapon.
@@ -53,6 +54,12 @@ private:
     // PausePopupNavigation.cpp
     void BindInput();
     void UnbindInput();
+    /// The arrows and Enter, which this popup claims while nothing lies over it.
+    void SetSteering(bool on);
+    /// Up and down go between the row of the skills and the weapon and the row of the buttons, to the nearest item.
+    void CrossRows(bool down);
+    /// Makes the item whose button has the focus the current one, when Tab or a tap put it there.
+    void FollowFocus();
     void OnNavigate(const Engine::ActionEvent& action);
     void ActiveCurrentNavigateItem(const Engine::ActionEvent& action);
     void CloseFromGamePad(const Engine::ActionEvent& action);
@@ -95,6 +102,8 @@ private:
     std::vector<Engine::Ref<SkillIconUI>> activeSkillIconUIs;
     Engine::Ref<SettingsPopup> settingsPopup;
     int selectedIndex = 0;
+    bool listening = false;
+    bool steering = false;
     BattleView::NavigationPace lastNavigateTime;
     Engine::Ref<NavigateUIItem> currentNavigateItem;
 };

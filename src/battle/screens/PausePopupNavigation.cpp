@@ -5,6 +5,7 @@
 #include "battle/screens/SkillIconUI.h"
 #include "engine/core/Shared.h"
 #include "engine/input/InputActions.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/UISystem.h"
 #include "framework/ui/UIButtonBase.h"
 #include "home/settings/SettingsPopup.h"
@@ -25,14 +26,34 @@ Event<const ActionEvent&>& Performed(std::string_view action) {
 
 void PausePopup::BindInput() {
     Battle().SwitchInputScheme_UI();
-    Performed("Navigate").Add(this, &PausePopup::OnNavigate);
+    SetSteering(true);
     Performed("Close").Add(this, &PausePopup::CloseFromGamePad);
     Performed("PauseGame").Add(this, &PausePopup::UnPauseGame);
-    Performed("Submit").Add(this, &PausePopup::ActiveCurrentNavigateItem);
+    listening = true;
 }
 
 void PausePopup::UnbindInput() {
-    for (const char* action : {"Navigate", "Close", "PauseGame", "Submit"}) Performed(action).RemoveAll(this);
+    listening = false;
+    SetSteering(false);
+    for (const char* action : {"Close", "PauseGame"}) Performed(action).RemoveAll(this);
+}
+
+void PausePopup::SetSteering(bool on) {
+    if (std::exchange(steering, on) == on) return;
+    if (!on) {
+        for (const char* action : {"Navigate", "Submit"}) Performed(action).RemoveAll(this);
+        return;
+    }
+    Performed("Navigate").Add(this, &PausePopup::OnNavigate);
+    Performed("Submit").Add(this, &PausePopup::ActiveCurrentNavigateItem);
+}
+
+// An action that has a listener takes its keys from every control, so the settings or the tutorial over this popup
+// would not hear the arrows and Enter while it listened to them.
+void PausePopup::OnUpdate() {
+    if (!listening) return;
+    SetSteering(!IsCovered());
+    if (steering) FollowFocus();
 }
 
 bool PausePopup::IsCovered() const {
@@ -40,8 +61,43 @@ bool PausePopup::IsCovered() const {
 }
 
 void PausePopup::OnNavigate(const ActionEvent& action) {
-    if (IsCovered() || !lastNavigateTime.TryStep() || std::abs(action.value.x) != 1) return;
-    ShowSelectedItem(selectedIndex + static_cast<int>(action.value.x), /*firstTime=*/false);
+    if (IsCovered() || !lastNavigateTime.TryStep()) return;
+    if (std::abs(action.value.x) == 1) {
+        ShowSelectedItem(selectedIndex + static_cast<int>(action.value.x), /*firstTime=*/false);
+    } else if (action.value.x == 0 && std::abs(action.value.y) == 1) {
+        CrossRows(action.value.y < 0);
+    }
+}
+
+void PausePopup::CrossRows(bool down) {
+    const int firstButton = static_cast<int>(std::ssize(navigateUIs)) - kButtonCount;
+    const auto from = ItemAt(selectedIndex);
+    if (!from || down == (selectedIndex >= firstButton)) return;
+
+    const auto across = [](const Ref<NavigateUIItem>& item) {
+        return Rect::Of(item->GetNode().Get())->ScreenArea().Center().x;
+    };
+    const float x = across(from);
+    std::optional<int> nearest;
+    float nearestDistance = 0;
+    for (int position = down ? firstButton : 0; position < (down ? std::ssize(navigateUIs) : firstButton); ++position) {
+        const auto item = ItemAt(position);
+        const float distance = std::abs(across(item) - x);
+        if (item->CanActivate() && (!nearest || distance < nearestDistance)) {
+            nearest = position;
+            nearestDistance = distance;
+        }
+    }
+    if (nearest) ShowSelectedItem(*nearest, /*firstTime=*/false);
+}
+
+void PausePopup::FollowFocus() {
+    const Ref<Control> focused = Shared<UISystem>().Selected();
+    if (!focused || (currentNavigateItem && currentNavigateItem->ActionButton() == focused)) return;
+    for (int position = 0; position < std::ssize(navigateUIs); ++position) {
+        const auto item = ItemAt(position);
+        if (item->ActionButton() == focused && item->CanActivate()) return ShowSelectedItem(position, /*firstTime=*/false);
+    }
 }
 
 void PausePopup::ActiveCurrentNavigateItem(const ActionEvent&) {
@@ -101,6 +157,8 @@ void PausePopup::Highlight(int position) {
     item->Select();
     currentNavigateItem = item;
     selectedIndex = position;
+    // The focus follows, so that its ring and Enter agree with the highlight.
+    if (item->ActionButton()) item->ActionButton()->Select();
 }
 
 void PausePopup::ResetNavigateItemHighlight() {
