@@ -128,6 +128,18 @@ protected:
         Key(EKey::Escape, EKey::PadStart);
         ASSERT_TRUE(UIDriver::Find("PausePopup"));
         EXPECT_EQ(Time::Scale(), 0);
+
+        // The settings over the menu hear the arrows, which the menu takes for itself while it is on top.
+        Press("PausePopup/Window/Actions/Settings");
+        const auto effects = ui.Wait("Effects/Slider")->GetComponent<Slider>();
+        const float before = effects->Value();
+        keys.Focus("Effects/Slider");
+        keys.Step(/*right=*/true, 2);
+        EXPECT_GT(effects->Value(), before);
+        Back();
+        EXPECT_FALSE(UIDriver::CanTap("Effects/Slider"));
+        EXPECT_EQ(Time::Scale(), 0);
+
         Press("Quit battle");
         Press("Home");
         walk.Settle();
