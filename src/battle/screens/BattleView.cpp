@@ -1,6 +1,7 @@
 #include "battle/screens/BattleView.h"
 
 #include "content/ConfigManager.h"
+#include "engine/input/InputAction.h"
 #include "framework/services/StringUtil.h"
 #include "framework/ui/UIScreenBase.h"
 
@@ -10,6 +11,8 @@ namespace BattleView {
 namespace {
 
 constexpr double kSecondsBetweenSteps = 0.2;
+/// A repeat that falls due on time may be seen up to a frame early against the last step.
+constexpr double kRepeatSlack = 0.05;
 
 std::string Whole(float value) {
     return FormatNumberWithComma(Engine::FloorToInt(value));
@@ -50,9 +53,9 @@ std::string SpeedText() {
                     FormatNumberWithComma(hero.MoveSpeed() - hero.HeroData()->MovementSpeed()));
 }
 
-bool NavigationPace::TryStep() {
+bool NavigationPace::TryStep(const Engine::ActionEvent& action) {
     const double now = Engine::Time::RealNow();
-    if (now - lastStep < kSecondsBetweenSteps) return false;
+    if (action.repeat && now - lastStep < kSecondsBetweenSteps - kRepeatSlack) return false;
     lastStep = now;
     return true;
 }

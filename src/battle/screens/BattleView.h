@@ -30,11 +30,12 @@ std::string HitPointsText();
 std::string DamageText();
 std::string SpeedText();
 
-/// Lets held or chattering keys move a selection only so often. It runs on real time, since the battle is paused.
+/// Lets a held key or stick move a selection only so often. Every fresh press moves it: quick presses are not lost.
+/// It runs on real time, since the battle is paused.
 class NavigationPace {
 public:
-    /// True, and noted, when enough time has passed since it was last true.
-    bool TryStep();
+    /// True, and noted, for a press, and for a repeat when enough time has passed since the last step.
+    bool TryStep(const Engine::ActionEvent& action);
 
 private:
     double lastStep = -1;

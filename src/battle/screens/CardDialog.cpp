@@ -134,7 +134,7 @@ void CardDialog::UnbindInput() {
 }
 
 void CardDialog::OnNavigate(const ActionEvent& action) {
-    if (!lastNavigate.TryStep() || action.value.x == 0) return;
+    if (!lastNavigate.TryStep(action) || action.value.x == 0) return;
     iCurrentSelectedIndex = NextShownIndex(action.value.x > 0 ? 1 : -1);
     HighlightCurrentCard();
     if (const auto card = CurrentCard()) OnMovedTo(*card);

@@ -61,7 +61,7 @@ bool PausePopup::IsCovered() const {
 }
 
 void PausePopup::OnNavigate(const ActionEvent& action) {
-    if (IsCovered() || !lastNavigateTime.TryStep()) return;
+    if (IsCovered() || !lastNavigateTime.TryStep(action)) return;
     if (std::abs(action.value.x) == 1) {
         ShowSelectedItem(selectedIndex + static_cast<int>(action.value.x), /*firstTime=*/false);
     } else if (action.value.x == 0 && std::abs(action.value.y) == 1) {

@@ -1,13 +1,51 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Enum.h"
+#include "engine/core/Time.h"
 #include "engine/input/InputActions.h"
 #include "engine/input/InputBindings.h"
 #include "engine/scene/Application.h"
 
 namespace Engine {
+namespace {
+
+/// The left stick leans one way once it is pushed this far, and lets go below the second: between the two, a stick
+/// that trembles on a threshold does not step twice.
+constexpr float kLeanStart = 0.5f;
+constexpr float kLeanEnd = 0.35f;
+/// A frame that took very long repeats a held key no more often than this.
+constexpr int kMostRepeatsInAFrame = 4;
+
+bool IsMouseButton(EKey key) {
+    return key == EKey::MouseRight || key == EKey::MouseMiddle;
+}
+
+bool IsLean(EKey key) {
+    return key >= EKey::StickUp;
+}
+
+/// Which way a stick at this place leans, given the way that it leaned before.
+std::optional<EKey> LeanOf(Vector2 stick, std::optional<EKey> before) {
+    const float length = glm::length(stick);
+    if (length < kLeanEnd) return std::nullopt;
+    const bool across = std::abs(stick.x) >= std::abs(stick.y);
+    const EKey way =
+        across ? (stick.x > 0 ? EKey::StickRight : EKey::StickLeft) : (stick.y > 0 ? EKey::StickUp : EKey::StickDown);
+    if (length >= kLeanStart) return way;
+    return before == way ? before : std::nullopt;
+}
+
+std::optional<EKey> HeldLean(const Input& input) {
+    for (const EKey key : {EKey::StickUp, EKey::StickDown, EKey::StickLeft, EKey::StickRight}) {
+        if (input.IsDown(key)) return key;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 Input::Input()
     : readClipboard([this] { return clipboard; }),
@@ -16,16 +54,29 @@ Input::Input()
     Application::Current().focusChanged.Add(this, &Input::OnFocusChanged);
 }
 
+bool Input::IsClaimed(EKey key) const {
+    return std::ranges::any_of(listeners,
+                               [&](const Ref<InputActions>& listener) { return listener && listener->Claims(key); });
+}
+
 void Input::RunFrame() {
     // A map that was entered since the last frame reports what is held.
     UpdateActions();
-    // Handlers feed events of their own (the touch stick does), and those belong to this frame.
-    while (!queue.empty()) {
-        for (const InputEvent& event : std::exchange(queue, {})) Dispatch(event);
-    }
+    DispatchQueue();
+    RepeatHeldKey();
+    DispatchQueue();
     if (filter) filter->FinishInput();
 }
 
+// Handlers feed events of their own (the touch stick does), and those belong to this frame.
+void Input::DispatchQueue() {
+    while (!queue.empty()) {
+        for (const InputEvent& event : std::exchange(queue, {})) Dispatch(event);
+    }
+}
+
+// Each event is recorded and reported on its own, so that a press and its release within one frame, or two presses,
+// are seen as such.
 void Input::Dispatch(const InputEvent& event) {
     const auto* key = std::get_if<KeyInput>(&event);
     if (filter && filter->Intercept(event)) return;
@@ -33,7 +84,8 @@ void Input::Dispatch(const InputEvent& event) {
 
     Record(event);
     const bool claimed = UpdateActions();
-    if (filter && key && key->down && !claimed) filter->HandleUnclaimed(*key);
+    if (key) Press(*key, claimed);
+    if (const auto* stick = std::get_if<StickInput>(&event); stick && stick->stick == EStick::LeftStick) Lean(claimed);
 }
 
 void Input::Record(const InputEvent& event) {
@@ -60,15 +112,60 @@ bool Input::UpdateActions() {
     return claimed;
 }
 
+void Input::Press(const KeyInput& press, bool claimed) {
+    if (!press.down) {
+        if (repeating && repeating->press.key == press.key) repeating.reset();
+        return;
+    }
+    if (!IsMouseButton(press.key)) repeating = HeldKey{press, Time::RealNow() + Shared<InputBindings>().repeatDelay};
+    if (!filter) return;
+    // A key that moves the hero while a focus could also move would do both: the game's binding wins.
+    claimed |= IsClaimed(press.key);
+    claimed ? filter->HandleClaimed(press) : filter->HandleUnclaimed(press);
+}
+
+void Input::Lean(bool claimed) {
+    const std::optional<EKey> before = HeldLean(*this);
+    const std::optional<EKey> now = LeanOf(Stick(EStick::LeftStick), before);
+    if (now == before) return;
+    if (before) Press(KeyInput{.key = *before, .down = false}, claimed);
+    if (before) keys[static_cast<std::size_t>(*before)] = false;
+    if (!now) return;
+    keys[static_cast<std::size_t>(*now)] = true;
+    Press(KeyInput{.key = *now}, claimed);
+}
+
+// Systems repeat only the keyboard, and only for text; this repeats whichever key or lean was pressed last, for the
+// steps of the action maps and for the interface.
+void Input::RepeatHeldKey() {
+    if (repeating && !IsDown(repeating->press.key)) repeating.reset();
+    const double now = Time::RealNow();
+    const float interval = std::max(Shared<InputBindings>().repeatInterval, 0.01f);
+    for (int count = 0; repeating && repeating->due <= now && count < kMostRepeatsInAFrame; ++count) {
+        repeating->due += interval;
+        KeyInput press = repeating->press;
+        press.repeat = true;
+        bool claimed = false;
+        for (const Ref<InputActions>& listener : std::vector(listeners)) {
+            if (listener) claimed |= listener->RepeatActions(press.key);
+        }
+        if (filter && !claimed && !IsClaimed(press.key)) filter->HandleUnclaimed(press);
+    }
+    if (repeating && repeating->due <= now) repeating->due = now + interval;
+}
+
 void Input::ReleasePad() {
     for (auto key = static_cast<std::size_t>(EKey::PadSouth); key < keys.size(); ++key) keys[key] = false;
     for (const EStick stick : {EStick::LeftStick, EStick::RightStick}) sticks[static_cast<std::size_t>(stick)] = {};
+    if (repeating && repeating->press.key >= EKey::PadSouth) repeating.reset();
 }
 
 // The releases will go to another window, so they are made up here, behind any presses that still wait.
 void Input::OnFocusChanged(bool focused) {
     if (focused) return;
-    for (const EKey key : EnumValues<EKey>()) Feed(KeyInput{.key = key, .down = false});
+    for (const EKey key : EnumValues<EKey>()) {
+        if (!IsLean(key)) Feed(KeyInput{.key = key, .down = false});
+    }
     for (const EStick stick : EnumValues<EStick>()) Feed(StickInput{.stick = stick});
     std::erase_if(queue, [](const InputEvent& event) { return std::holds_alternative<PointerInput>(event); });
     if (filter) filter->ReleasePointers();

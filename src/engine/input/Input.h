@@ -5,6 +5,7 @@
 #include <array>
 #include <bitset>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,10 @@ class InputFilter {
 public:
     /// True keeps a key press from the action maps.
     virtual bool Intercept(const InputEvent& event) = 0;
-    /// A key press that no action's handler heard.
+    /// A key press, or a repeat of a held key, that no action's handler heard.
     virtual void HandleUnclaimed(const KeyInput& press) = 0;
+    /// A key press that an action's handler heard, so that the game has the keys.
+    virtual void HandleClaimed(const KeyInput& press) = 0;
     /// After the frame's events.
     virtual void FinishInput() = 0;
     virtual void ReleasePointers() = 0;
@@ -41,6 +44,8 @@ public:
     Vector2 Stick(EStick stick) const { return sticks[static_cast<std::size_t>(stick)]; }
     Vector2 MousePosition() const { return mousePosition; }
     bool HasPad() const { return padCount > 0; }
+    /// Whether an action that has handlers, in the current map of an active `InputActions`, is bound to the key.
+    bool IsClaimed(EKey key) const;
 
     void SetFilter(InputFilter* value) { filter = value; }
 
@@ -55,15 +60,28 @@ private:
     friend class InputActions;
 
     void RunFrame();
+    void DispatchQueue();
     void Dispatch(const InputEvent& event);
     void Record(const InputEvent& event);
     /// True when an action that has handlers was performed.
     bool UpdateActions();
+    /// A key that went down or up, after the actions have seen it.
+    void Press(const KeyInput& press, bool claimed);
+    /// Holds and releases the keys that stand for the left stick's lean.
+    void Lean(bool claimed);
+    void RepeatHeldKey();
     void ReleasePad();
     void OnFocusChanged(bool focused);
 
+    /// The last key pressed, while it is held, and when it repeats next.
+    struct HeldKey {
+        KeyInput press;
+        double due = 0;
+    };
+
     std::vector<InputEvent> queue;
-    std::bitset<static_cast<std::size_t>(EKey::PadDown) + 1> keys;
+    std::bitset<static_cast<std::size_t>(EKey::StickRight) + 1> keys;
+    std::optional<HeldKey> repeating;
     std::array<Vector2, 3> sticks{};
     Vector2 mousePosition;
     int padCount = 0;

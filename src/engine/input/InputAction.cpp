@@ -26,14 +26,21 @@ bool InputAction::Update(const Input& input) {
         if (std::exchange(inProgress, false)) Raise(EActionPhase::Cancelled);
         return false;
     }
-    const bool heard = !performed.IsEmpty() || !anyPhase.IsEmpty();
+    const bool heard = IsHeard();
     if (!std::exchange(inProgress, true)) Raise(EActionPhase::Started);
     if (inProgress) Raise(EActionPhase::Performed);
     return heard;
 }
 
-void InputAction::Raise(EActionPhase phase) {
-    const ActionEvent event{phase, value};
+bool InputAction::Repeat(EKey key) {
+    if (!live || !inProgress || bindings.kind != EActionKind::Step || !bindings.Uses(key)) return false;
+    const bool heard = IsHeard();
+    Raise(EActionPhase::Performed, true);
+    return heard;
+}
+
+void InputAction::Raise(EActionPhase phase, bool repeat) {
+    const ActionEvent event{phase, value, repeat};
     (phase == EActionPhase::Started ? started : event.IsPerformed() ? performed : cancelled).Raise(event);
     anyPhase.Raise(event);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/input/InputEvent.h"
 
 namespace Engine {
 
@@ -20,6 +21,8 @@ struct ActionEvent {
     EActionPhase phase = EActionPhase::Performed;
     /// Zero when cancelled; a button that is down has x = 1.
     Vector2 value;
+    /// A step performed again because its key or stick is still held.
+    bool repeat = false;
 
     bool IsPerformed() const { return phase == EActionPhase::Performed; }
 };
@@ -46,7 +49,10 @@ private:
     void Leave();
     /// True when it was performed and had a handler for that.
     bool Update(const Input& input);
-    void Raise(EActionPhase phase);
+    /// A step that is held through this key performs again; true when a handler heard it.
+    bool Repeat(EKey key);
+    bool IsHeard() const { return !performed.IsEmpty() || !anyPhase.IsEmpty(); }
+    void Raise(EActionPhase phase, bool repeat = false);
 
     const ActionBindings& bindings;
     Vector2 value;

@@ -1,5 +1,7 @@
 #include "engine/input/InputActions.h"
 
+#include <algorithm>
+
 #include "engine/core/Shared.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputBindings.h"
@@ -57,6 +59,21 @@ bool InputActions::UpdateActions(const Input& input) {
         for (const auto& action : current->actions) claimed |= action->Update(input);
     }
     return claimed;
+}
+
+bool InputActions::RepeatActions(EKey key) {
+    bool claimed = false;
+    if (const Map* current = FindMap(map)) {
+        for (const auto& action : current->actions) claimed |= action->Repeat(key);
+    }
+    return claimed;
+}
+
+bool InputActions::Claims(EKey key) {
+    const Map* current = FindMap(map);
+    return current && std::ranges::any_of(current->actions, [&](const auto& action) {
+               return action->IsHeard() && action->bindings.Uses(key);
+           });
 }
 
 void InputActions::Enter(std::string_view name) {

@@ -39,6 +39,10 @@ private:
 
     const Map* FindMap(std::string_view name);
     bool UpdateActions(const Input& input);
+    /// True when a step of the current map that a handler hears is held through this key, and was repeated.
+    bool RepeatActions(EKey key);
+    /// Whether an action of the current map that has handlers is bound to the key.
+    bool Claims(EKey key);
     void Enter(std::string_view name);
     void Leave(std::string_view name);
 

@@ -1,5 +1,6 @@
 #include "engine/input/InputBindings.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/assets/Assets.h"
@@ -63,8 +64,20 @@ Vector2 ActionBindings::Read(const Input& input) const {
     return Vector2(0);
 }
 
+bool ActionBindings::Uses(EKey key) const {
+    const bool isLean = key >= EKey::StickUp;
+    return std::ranges::any_of(bindings, [&](const Binding& binding) {
+        if (const auto* single = std::get_if<EKey>(&binding)) return *single == key;
+        if (const auto* cross = std::get_if<KeyCross>(&binding)) return std::ranges::find(*cross, key) != cross->end();
+        const auto* stick = std::get_if<EStick>(&binding);
+        return isLean && stick && *stick == EStick::LeftStick;
+    });
+}
+
 void ControlKeys::Describe(Fields<ControlKeys>& fields) {
-    fields.Add("left", &ControlKeys::left).Add("right", &ControlKeys::right);
+    fields.Add("up", &ControlKeys::up).Add("down", &ControlKeys::down);
+    fields.Add("left", &ControlKeys::left).Add("right", &ControlKeys::right).Add("next", &ControlKeys::next);
+    fields.Add("pageUp", &ControlKeys::pageUp).Add("pageDown", &ControlKeys::pageDown);
     fields.Add("submit", &ControlKeys::submit).Add("close", &ControlKeys::close);
 }
 
@@ -74,6 +87,7 @@ InputBindings::InputBindings() {
 
 void InputBindings::Describe(Fields<InputBindings>& fields) {
     fields.Add("stickDeadZone", &InputBindings::stickDeadZone).Add("maps", &InputBindings::maps);
+    fields.Add("repeatDelay", &InputBindings::repeatDelay).Add("repeatInterval", &InputBindings::repeatInterval);
     fields.Add("controls", &InputBindings::controls);
 }
 

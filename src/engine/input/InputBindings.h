@@ -25,6 +25,8 @@ struct ActionBindings {
     static void Describe(Fields<ActionBindings>& fields);
 
     Vector2 Read(const Input& input) const;
+    /// Whether the key is one of the bindings, or the left stick's lean that way.
+    bool Uses(EKey key) const;
 
     EActionKind kind = EActionKind::Button;
     std::vector<Binding> bindings;
@@ -33,8 +35,14 @@ struct ActionBindings {
 struct ControlKeys {
     static void Describe(Fields<ControlKeys>& fields);
 
+    std::vector<EKey> up;
+    std::vector<EKey> down;
     std::vector<EKey> left;
     std::vector<EKey> right;
+    /// With shift, back.
+    std::vector<EKey> next;
+    std::vector<EKey> pageUp;
+    std::vector<EKey> pageDown;
     std::vector<EKey> submit;
     std::vector<EKey> close;
 };
@@ -45,6 +53,9 @@ struct InputBindings {
     static void Describe(Fields<InputBindings>& fields);
 
     float stickDeadZone = 0;
+    /// Seconds before a held key or stick repeats, and between repeats.
+    float repeatDelay = 0.4f;
+    float repeatInterval = 0.1f;
     OrderedMap<std::string, OrderedMap<std::string, ActionBindings>> maps;
     ControlKeys controls;
 };

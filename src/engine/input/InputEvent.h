@@ -9,13 +9,15 @@
 namespace Engine {
 
 /// Whatever is either up or down. Letters name places on the keyboard, as a US layout has them, and are in order.
+/// The last four are the left stick leaning that way, which `Input` holds and releases by itself.
 // clang-format off
 enum class EKey {
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Space, Enter, Escape, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End,
+    Space, Enter, Escape, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End, PageUp, PageDown,
     MouseRight, MouseMiddle,
     PadSouth, PadEast, PadWest, PadNorth, PadLeftShoulder, PadRightShoulder, PadStart,
     PadLeft, PadRight, PadUp, PadDown,
+    StickUp, StickDown, StickLeft, StickRight,
 };
 // clang-format on
 
@@ -36,7 +38,7 @@ inline constexpr int kMousePointer = -1;
 struct KeyInput {
     EKey key = EKey::Space;
     bool down = true;
-    /// The system repeats a held key; only text fields listen.
+    /// The system's repeat of a held key goes to text fields alone. `Input` makes its own for the rest, after a delay.
     bool repeat = false;
     bool shift = false;
     bool control = false;

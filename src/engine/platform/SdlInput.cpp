@@ -10,11 +10,11 @@ namespace Engine {
 namespace {
 
 const std::map<int, EKey> kKeys{
-    {SDL_SCANCODE_SPACE, EKey::Space},   {SDL_SCANCODE_RETURN, EKey::Enter}, {SDL_SCANCODE_KP_ENTER, EKey::Enter},
-    {SDL_SCANCODE_ESCAPE, EKey::Escape}, {SDL_SCANCODE_TAB, EKey::Tab},      {SDL_SCANCODE_BACKSPACE, EKey::Backspace},
-    {SDL_SCANCODE_DELETE, EKey::Delete}, {SDL_SCANCODE_LEFT, EKey::Left},    {SDL_SCANCODE_RIGHT, EKey::Right},
-    {SDL_SCANCODE_UP, EKey::Up},         {SDL_SCANCODE_DOWN, EKey::Down},    {SDL_SCANCODE_HOME, EKey::Home},
-    {SDL_SCANCODE_END, EKey::End},
+    {SDL_SCANCODE_SPACE, EKey::Space},   {SDL_SCANCODE_RETURN, EKey::Enter},  {SDL_SCANCODE_KP_ENTER, EKey::Enter},
+    {SDL_SCANCODE_ESCAPE, EKey::Escape}, {SDL_SCANCODE_TAB, EKey::Tab},       {SDL_SCANCODE_BACKSPACE, EKey::Backspace},
+    {SDL_SCANCODE_DELETE, EKey::Delete}, {SDL_SCANCODE_LEFT, EKey::Left},     {SDL_SCANCODE_RIGHT, EKey::Right},
+    {SDL_SCANCODE_UP, EKey::Up},         {SDL_SCANCODE_DOWN, EKey::Down},     {SDL_SCANCODE_HOME, EKey::Home},
+    {SDL_SCANCODE_END, EKey::End},       {SDL_SCANCODE_PAGEUP, EKey::PageUp}, {SDL_SCANCODE_PAGEDOWN, EKey::PageDown},
 };
 
 const std::map<int, EKey> kMouseButtons{{SDL_BUTTON_RIGHT, EKey::MouseRight}, {SDL_BUTTON_MIDDLE, EKey::MouseMiddle}};

@@ -10,6 +10,7 @@ namespace Engine {
 
 void Control::Describe(Fields<Control>& fields) {
     fields.Add("interactable", &Control::interactable).Add("tinted", &Control::tinted);
+    fields.Add("initialFocus", &Control::initialFocus);
     fields.Add("left", &Control::left).Add("right", &Control::right).Add("selectedMark", &Control::selectedMark);
 }
 

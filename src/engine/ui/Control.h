@@ -34,6 +34,8 @@ public:
     Ref<Control> right;
     /// Off for a control that shows its states by itself.
     bool tinted = true;
+    /// Takes the focus first when its screen, popup or dialog opens to keys or a pad.
+    bool initialFocus = false;
 
 private:
     friend class UISystem;

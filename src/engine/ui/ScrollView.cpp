@@ -46,6 +46,33 @@ void ScrollView::SetVerticalPosition(float value) {
     ScrollTo(1, value * Overflow().y);
 }
 
+bool ScrollView::Advance(Vector2 shares) {
+    const Vector2 before = Hidden();
+    velocity = Vector2(0);
+    Shift(Vector2(-shares.x, shares.y) * Viewport()->Size());
+    return glm::distance(before, Hidden()) > kNegligible;
+}
+
+void ScrollView::Reveal(const Area& screenArea) {
+    const Ref<Rect> viewport = Viewport();
+    const Area frame = viewport->ScreenArea();
+    Vector2 distance(0);
+    if (screenArea.min.x < frame.min.x || screenArea.Size().x > frame.Size().x) {
+        distance.x = frame.min.x - screenArea.min.x;
+    } else if (screenArea.max.x > frame.max.x) {
+        distance.x = frame.max.x - screenArea.max.x;
+    }
+    if (screenArea.max.y > frame.max.y || screenArea.Size().y > frame.Size().y) {
+        distance.y = frame.max.y - screenArea.max.y;
+    } else if (screenArea.min.y < frame.min.y) {
+        distance.y = frame.min.y - screenArea.min.y;
+    }
+    if (distance == Vector2(0)) return;
+    velocity = Vector2(0);
+    const Vector2 center = frame.Center();
+    Shift(viewport->ScreenToLocal(center + distance) - viewport->ScreenToLocal(center));
+}
+
 void ScrollView::OnLateUpdate() {
     const float seconds = Time::RealDelta();
     if (dragging) {

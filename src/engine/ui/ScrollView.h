@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/ui/Geometry.h"
 #include "engine/ui/Pointer.h"
 
 namespace Engine {
@@ -21,6 +22,10 @@ public:
     /// 1 at the top, 0 at the bottom.
     float VerticalPosition() const;
     void SetVerticalPosition(float value);
+    /// Moves on by these shares of the viewport: positive goes right, and down the page. False when it cannot.
+    bool Advance(Vector2 shares);
+    /// Scrolls as little as brings the area, in screen pixels, into the viewport; its top, if it is too tall.
+    void Reveal(const Area& screenArea);
 
     void OnLateUpdate() override;
     void OnDisabled() override;

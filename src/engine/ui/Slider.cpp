@@ -6,6 +6,11 @@
 #include "engine/ui/Rect.h"
 
 namespace Engine {
+namespace {
+
+constexpr float kNudges = 10;
+
+}  // namespace
 
 ENGINE_COMPONENT(Slider);
 
@@ -23,6 +28,10 @@ void Slider::SetValue(float wanted) {
 void Slider::SetValueWithoutNotify(float wanted) {
     value = std::isnan(wanted) ? min : Clamp(wanted, min, max);
     ShowValue();
+}
+
+void Slider::Nudge(int steps) {
+    if (IsInteractable()) SetValue(value + static_cast<float>(steps) * (max - min) / kNudges);
 }
 
 void Slider::OnPointerDown(const PointerEvent& event) {

@@ -15,6 +15,8 @@ public:
     /// Held within the ends. Raises `changed` if the value differs.
     void SetValue(float wanted);
     void SetValueWithoutNotify(float wanted);
+    /// By tenths of the range, as the arrow keys do.
+    void Nudge(int steps);
 
     void OnCreated() override { ShowValue(); }
     bool AcceptsPress() const override { return IsInteractable(); }

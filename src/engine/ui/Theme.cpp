@@ -11,11 +11,17 @@ void ControlTints::Describe(Fields<ControlTints>& fields) {
     fields.Add("selected", &ControlTints::selected).Add("disabled", &ControlTints::disabled);
 }
 
+void FocusRing::Describe(Fields<FocusRing>& fields) {
+    fields.Add("color", &FocusRing::color).Add("halo", &FocusRing::halo).Add("width", &FocusRing::width);
+    fields.Add("haloWidth", &FocusRing::haloWidth).Add("gap", &FocusRing::gap).Add("radius", &FocusRing::radius);
+}
+
 Theme::Theme() : document(Assets::Config("Theme").ReadDocument()) {
     const JsonInput root = document.Root();
     ReadJson(fontFolder, Section(root, "fontFolder"));
     ReadJson(fonts, Section(root, "fonts"));
     ReadJson(tints, Section(root, "tints"));
+    ReadJson(focusRing, Section(root, "focusRing"));
     ReadJson(sortingLayers, Section(root, "sortingLayers"));
 }
 

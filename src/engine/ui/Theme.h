@@ -19,6 +19,20 @@ struct ControlTints {
     Color disabled;
 };
 
+/// Drawn around the focused control while keys or a pad are in use. Lengths are in the canvas's units.
+struct FocusRing {
+    static void Describe(Fields<FocusRing>& fields);
+
+    Color color;
+    /// A darker line on both sides of the ring, so that it reads on light and dark alike.
+    Color halo;
+    float width = 4;
+    float haloWidth = 2;
+    /// Between the control's edge and the ring.
+    float gap = 6;
+    float radius = 20;
+};
+
 class Theme {
 public:
     Theme();
@@ -40,6 +54,7 @@ public:
     /// By the weight's name: the upright file and the italic one.
     OrderedMap<std::string, std::array<std::string, 2>> fonts;
     ControlTints tints;
+    FocusRing focusRing;
 
 private:
     static JsonInput Section(const JsonInput& root, std::string_view name);

@@ -8,6 +8,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/scene/Application.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Navigator.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/UIWalk.h"
@@ -40,7 +41,7 @@ std::optional<float> PixelsPerUnit(const Camera& camera, const Node& canvas) {
 
 }  // namespace
 
-UISystem::UISystem() : pointers(std::make_unique<PointerRouter>(*this)) {
+UISystem::UISystem() : pointers(std::make_unique<PointerRouter>(*this)), navigator(std::make_unique<Navigator>(*this)) {
     Shared<Input>().SetFilter(this);
     Shared<Graphics>().AddPainter(*this);
     Application::Current().AddStep(EPhase::Presentation, [this] { ResolveLayouts(); });
@@ -104,7 +105,9 @@ std::vector<ShownNode> UISystem::ShownNodes() {
 }
 
 void UISystem::PaintScreen(DrawList& list) {
-    UIWalk::Paint(ScreenItems(), list, true);
+    const std::vector<UIItem> items = ScreenItems();
+    UIWalk::Paint(items, list, true);
+    navigator->PaintRing(items, list);
 }
 
 void UISystem::PaintWorld(const Camera& camera, DrawList& list) {

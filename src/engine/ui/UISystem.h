@@ -14,6 +14,7 @@ namespace Engine {
 
 class Canvas;
 class Control;
+class Navigator;
 class PointerRouter;
 class TextField;
 struct UIItem;
@@ -46,6 +47,11 @@ public:
     void Select(Control* control);
     /// The selected text field, unless something covers it.
     Ref<TextField> FieldBeingEdited();
+    /// The selected control while keys can reach it, which is when the ring shows it if keys or a pad are in use.
+    Ref<Control> Focused();
+    bool IsFocusRingShown() const;
+    /// What the arrow keys and Tab can reach now, in reading order: the topmost layer that takes input.
+    std::vector<Ref<Control>> NavigableControls();
 
     void PaintScreen(DrawList& list) override;
     void PaintWorld(const Camera& camera, DrawList& list) override;
@@ -55,9 +61,11 @@ public:
 
 private:
     friend class Canvas;
+    friend class Navigator;
 
     bool Intercept(const InputEvent& event) override;
     void HandleUnclaimed(const KeyInput& press) override;
+    void HandleClaimed(const KeyInput& press) override;
     void FinishInput() override;
     void ReleasePointers() override;
 
@@ -70,6 +78,7 @@ private:
     std::vector<Ref<Canvas>> canvases;
     Ref<Control> selected;
     std::unique_ptr<PointerRouter> pointers;
+    std::unique_ptr<Navigator> navigator;
 };
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include "engine/core/Shared.h"
 #include "engine/input/InputBindings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Navigator.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/UISystem.h"
@@ -34,24 +35,42 @@ Ref<TextField> UISystem::FieldBeingEdited() {
     return field && Reaches(*field->GetNode()) ? field : nullptr;
 }
 
+Ref<Control> UISystem::Focused() {
+    return selected && navigator->CanReach(*selected) ? selected : nullptr;
+}
+
+bool UISystem::IsFocusRingShown() const {
+    return navigator->IsRingShown();
+}
+
+std::vector<Ref<Control>> UISystem::NavigableControls() {
+    return navigator->Reachable();
+}
+
 bool UISystem::Intercept(const InputEvent& event) {
-    if (const auto* pointer = std::get_if<PointerInput>(&event)) pointers->Handle(*pointer);
+    if (const auto* pointer = std::get_if<PointerInput>(&event)) {
+        if (pointer->phase == EPointerPhase::Down) navigator->HideRing();
+        pointers->Handle(*pointer);
+    }
     if (const auto* wheel = std::get_if<WheelInput>(&event)) pointers->Handle(*wheel);
 
     const auto* key = std::get_if<KeyInput>(&event);
     if (key && key->down && !key->repeat && IsAmong(key->key, Keys().close)) {
         if (ClickCloseButton()) return true;
-        if (!FieldBeingEdited()) return false;
+        const Ref<TextField> field = FieldBeingEdited();
+        if (!field) return false;
+        navigator->Forget(field.Get());
         Select(nullptr);
         return true;
     }
     return SendToTextField(event);
 }
 
+// Tab leaves the field for the next control; the pad's buttons were never the field's.
 bool UISystem::SendToTextField(const InputEvent& event) {
     const auto* key = std::get_if<KeyInput>(&event);
     const auto* typed = std::get_if<TextInput>(&event);
-    const bool isKeyboardPress = key && key->down && key->key < EKey::MouseRight;
+    const bool isKeyboardPress = key && key->down && key->key < EKey::MouseRight && !IsAmong(key->key, Keys().next);
     const Ref<TextField> field = typed || isKeyboardPress ? FieldBeingEdited() : nullptr;
     if (!field) return false;
     Guarded([&] { typed ? field->Type(typed->text) : field->PressKey(*key); });
@@ -70,15 +89,20 @@ bool UISystem::ClickCloseButton() {
 }
 
 void UISystem::HandleUnclaimed(const KeyInput& press) {
-    const Ref<Control> control = selected;
-    if (!control || !Reaches(*control->GetNode())) return;
-    if (IsAmong(press.key, Keys().submit)) Guarded([&] { control->OnSubmit(); });
-    if (IsAmong(press.key, Keys().left) && control->left) control->left->Select();
-    if (IsAmong(press.key, Keys().right) && control->right) control->right->Select();
+    // The system repeats the keyboard for the field that is being edited.
+    if (press.repeat && press.key < EKey::MouseRight && FieldBeingEdited()) return;
+    if (navigator->Handle(press) || press.repeat || !IsAmong(press.key, Keys().submit)) return;
+    navigator->ShowRing();
+    if (const Ref<Control> control = Focused()) Guarded([&] { control->OnSubmit(); });
+}
+
+void UISystem::HandleClaimed(const KeyInput&) {
+    navigator->HideRing();
 }
 
 void UISystem::FinishInput() {
     pointers->RefreshHover();
+    navigator->KeepFocus();
 }
 
 void UISystem::ReleasePointers() {

@@ -74,7 +74,7 @@ TEST(SkillCard, FormatsEffectValuesByKey) {
     for (const auto& [key, value, text] : cases) EXPECT_EQ(LevelUp_SkillItem::FormatSkillEffectValue(key, value), text);
 }
 
-TEST_F(CardDialogs, KeysWalkTheShownCardsAtAPaceAndPickOne) {
+TEST_F(CardDialogs, KeysWalkTheShownCardsAndPickOne) {
     Give(4, "CBT-02");
     Offer({Row("EHC-01"), Row("CBT-01"), Row("CBT-02", 2)});
     EXPECT_EQ(Highlighted(), "Card1");
@@ -82,7 +82,9 @@ TEST_F(CardDialogs, KeysWalkTheShownCardsAtAPaceAndPickOne) {
     Step(EKey::Left);
     EXPECT_EQ(Highlighted(), "Card3");
     ui.Key(EKey::Left);
-    EXPECT_EQ(Highlighted(), "Card3") << "too soon after the last step";
+    EXPECT_EQ(Highlighted(), "Card2") << "a quick second press counts too";
+    Step(EKey::PadRight);
+    EXPECT_EQ(Highlighted(), "Card3");
     Step(EKey::PadRight);
     EXPECT_EQ(Highlighted(), "Card1");
     ui.Key(EKey::Escape);
@@ -95,6 +97,27 @@ TEST_F(CardDialogs, KeysWalkTheShownCardsAtAPaceAndPickOne) {
     EXPECT_EQ(CodeInSlot(5), "");
     EXPECT_THAT(TextsOf("Mobile/Techniques/Slot4/Skill/Badge"), ElementsAre("2"));
     EXPECT_TRUE(Hero().WeaponSkill()->CanApplySkill()) << "the same button is the ultimate's";
+}
+
+TEST_F(CardDialogs, EveryPressWithinOneFrameMovesOneCardAndAHeldKeyRepeatsAtAPace) {
+    Offer({Row("EHC-01"), Row("CBT-01"), Row("CBT-03")}, {Heal, Stats});
+    ui.Keys({.key = EKey::Right}, 3);
+    EXPECT_EQ(Highlighted(), "Card4");
+    ui.Keys({.key = EKey::Left}, 2);
+    EXPECT_EQ(Highlighted(), "Card2");
+
+    // Held down: one card at once, then none until the repeat's delay, then at most one each 0.2 s.
+    ui.Send(KeyInput{EKey::Right});
+    EXPECT_EQ(Highlighted(), "Card3");
+    game.Advance(0.3f);
+    EXPECT_EQ(Highlighted(), "Card3");
+    game.Advance(0.2f);
+    EXPECT_EQ(Highlighted(), "Card4") << "the repeats after the delay come faster than the pace";
+    game.Advance(0.45f);
+    EXPECT_EQ(Highlighted(), "Card1") << "two more steps by 0.95 s";
+    ui.Send(KeyInput{EKey::Right, false});
+    game.Advance(1);
+    EXPECT_EQ(Highlighted(), "Card1");
 }
 
 TEST_F(CardDialogs, AnOfferGivesOneRewardAndEndsOnceHoweverItCloses) {

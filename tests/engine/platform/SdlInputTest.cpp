@@ -32,6 +32,7 @@ private:
         return false;
     }
     void HandleUnclaimed(const KeyInput&) override {}
+    void HandleClaimed(const KeyInput&) override {}
     void FinishInput() override {}
     void ReleasePointers() override {}
 };

@@ -162,7 +162,6 @@ TEST_F(Pointer, TheStickSteersWhileAnotherFingerTapsAndLetsGoWithTheFocus) {
 TEST_F(Pointer, KeysFollowLinksAndNeverReachACoveredButton) {
     Get<Button>("Cancel")->Select();
     ui.Key(EKey::Right);
-    ui.Key(EKey::Right);
     ui.Key(EKey::Enter);
     ui.Key(EKey::Escape);
     EXPECT_THAT(clicks, ElementsAre("Quit", "Back"));

@@ -138,6 +138,17 @@ void UIDriver::Key(KeyInput press) {
     Send(press);
 }
 
+void UIDriver::Keys(KeyInput press, int count) {
+    Input& input = Shared<Input>();
+    for (int index = 0; index < count; ++index) {
+        press.down = true;
+        input.Feed(press);
+        press.down = false;
+        input.Feed(press);
+    }
+    harness.Frame();
+}
+
 void UIDriver::Move(Vector2 direction) {
     Send(StickInput{EStick::TouchStick, direction});
 }

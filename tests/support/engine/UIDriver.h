@@ -47,6 +47,8 @@ public:
     /// Down for a frame, then up.
     void Key(Engine::EKey key) { Key({.key = key}); }
     void Key(Engine::KeyInput press);
+    /// Each press down and up, all of them within one frame.
+    void Keys(Engine::KeyInput press, int count);
     /// Holds the movement stick there until told otherwise.
     void Move(Engine::Vector2 direction);
     /// Feeds one event, and runs a frame.

@@ -1,0 +1,313 @@
+#include "engine/ui/Navigator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Shared.h"
+#include "engine/input/InputBindings.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Shape.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Theme.h"
+#include "engine/ui/UISystem.h"
+#include "engine/ui/UIWalk.h"
+
+namespace Engine {
+namespace {
+
+/// How far an arrow key moves a page of text, and how far Page Up and Page Down do, in shares of its height.
+constexpr float kLineShare = 0.15f;
+constexpr float kPageShare = 0.9f;
+/// A control must lie at least this many pixels further in a direction to be in that direction.
+constexpr float kAhead = 1;
+/// How much more straying to the side counts against a control than distance straight ahead.
+constexpr float kSidewaysWeight = 3;
+constexpr std::size_t kHistoryLength = 32;
+
+bool IsAmong(EKey key, const std::vector<EKey>& keys) {
+    return std::ranges::find(keys, key) != keys.end();
+}
+
+std::optional<Vector2> DirectionOf(EKey key) {
+    const ControlKeys& keys = Shared<InputBindings>().controls;
+    if (IsAmong(key, keys.up)) return Vector2(0, 1);
+    if (IsAmong(key, keys.down)) return Vector2(0, -1);
+    if (IsAmong(key, keys.left)) return Vector2(-1, 0);
+    if (IsAmong(key, keys.right)) return Vector2(1, 0);
+    return std::nullopt;
+}
+
+/// The scroll view whose content holds the node, if any.
+Ref<ScrollView> ScrollerOf(const Node& node) {
+    for (Ref<Node> above = node.Parent(); above; above = above->Parent()) {
+        const Ref<ScrollView> scroller = above->FindComponentAbove<ScrollView>();
+        if (!scroller) return nullptr;
+        if (scroller->IsAtWork() && scroller->Content() && node.IsInside(scroller->Content()->GetNode().Get())) {
+            return scroller;
+        }
+        above = scroller->GetNode();
+    }
+    return nullptr;
+}
+
+/// Whether anything painted above the item blocks the pointer at that point, apart from what lies inside `own`.
+bool IsCovered(const std::vector<UIItem>& items, std::size_t index, Vector2 point, const Node& own) {
+    for (std::size_t above = items.size() - 1; above > index; --above) {
+        const UIItem& item = items[above];
+        if (UIWalk::IsHit(item, point) && !item.rect->GetNode()->IsInside(&own)) return true;
+    }
+    return false;
+}
+
+/// Top to bottom by lines, and left to right within a line. A line is what overlaps the height of its first control.
+template <class Item>
+void SortInReadingOrder(std::vector<Item>& targets) {
+    const auto place = [](const Item& item) { return std::pair(-item.area.max.y, item.area.min.x); };
+    std::ranges::sort(targets, {}, place);
+    for (auto first = targets.begin(); first != targets.end();) {
+        const float bottom = first->area.min.y;
+        const auto end =
+            std::find_if(first + 1, targets.end(), [&](const Item& item) { return item.area.Center().y < bottom; });
+        std::sort(first, end, [](const Item& one, const Item& other) { return one.area.min.x < other.area.min.x; });
+        first = end;
+    }
+}
+
+/// How far the area lies from `from` in the direction, straying to the side weighing more; none when it is not
+/// in that direction at all.
+std::optional<float> Distance(const Area& from, const Area& to, Vector2 direction) {
+    const int along = direction.x != 0 ? 0 : 1;
+    const int across = 1 - along;
+    const float sign = direction[along];
+    if ((to.Center()[along] - from.Center()[along]) * sign < kAhead) return std::nullopt;
+    const float ahead = std::max(0.0f, sign > 0 ? to.min[along] - from.max[along] : from.min[along] - to.max[along]);
+    const float apart = std::max({0.0f, to.min[across] - from.max[across], from.min[across] - to.max[across]});
+    const float offCenter = std::abs(to.Center()[across] - from.Center()[across]);
+    return ahead + kSidewaysWeight * apart + offCenter / 16;
+}
+
+}  // namespace
+
+bool Navigator::Handle(const KeyInput& press) {
+    const ControlKeys& keys = Shared<InputBindings>().controls;
+    const std::optional<Vector2> direction = DirectionOf(press.key);
+    const bool next = IsAmong(press.key, keys.next);
+    const int page = IsAmong(press.key, keys.pageDown) ? 1 : IsAmong(press.key, keys.pageUp) ? -1 : 0;
+    if (!direction && !next && page == 0) return false;
+
+    ringShown = true;
+    if (next) Cycle(press.shift ? -1 : 1);
+    if (direction) Step(*direction);
+    if (page != 0) Page(page);
+    return true;
+}
+
+void Navigator::Forget(const Control* control) {
+    std::erase(history, control);
+}
+
+void Navigator::KeepFocus() {
+    if (!ringShown) return;
+    const Ref<Control>& selected = system.Selected();
+    if (selected && CanReach(*selected)) {
+        if (history.empty() || history.back() != selected) {
+            std::erase(history, selected);
+            history.push_back(selected);
+            if (history.size() > kHistoryLength) history.erase(history.begin());
+        }
+        return;
+    }
+    // While the game has the arrow keys, as a battle has, it shows its own choice and no focus is forced on it.
+    const ControlKeys& keys = Shared<InputBindings>().controls;
+    const Input& input = Shared<Input>();
+    if (std::ranges::any_of(keys.down, [&](EKey key) { return input.IsClaimed(key); })) return;
+
+    const std::vector<Target> targets = Targets();
+    if (targets.empty()) return;
+    for (auto latest = history.rbegin(); latest != history.rend(); ++latest) {
+        const auto found =
+            std::ranges::find_if(targets, [&](const Target& target) { return target.control == *latest; });
+        if (found != targets.end()) return Focus(*found);
+    }
+    FocusFirst(targets);
+}
+
+std::vector<Ref<Control>> Navigator::Reachable() {
+    std::vector<Ref<Control>> controls;
+    for (const Target& target : Targets()) controls.push_back(target.control);
+    return controls;
+}
+
+bool Navigator::CanReach(const Control& control) {
+    const std::vector<UIItem> items = system.ScreenItems();
+    const auto found =
+        std::ranges::find_if(items, [&](const UIItem& item) { return item.rect->GetNode() == control.GetNode(); });
+    return found != items.end() && TargetOf(items, static_cast<std::size_t>(found - items.begin())).has_value();
+}
+
+std::vector<Navigator::Target> Navigator::Targets() {
+    const std::vector<UIItem> items = system.ScreenItems();
+    std::vector<Target> targets;
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        if (auto target = TargetOf(items, index)) targets.push_back(std::move(*target));
+    }
+    SortInReadingOrder(targets);
+    return targets;
+}
+
+std::optional<Navigator::Target> Navigator::TargetOf(const std::vector<UIItem>& items, std::size_t index) {
+    const UIItem& item = items[index];
+    const Ref<Node>& node = item.rect->GetNode();
+    const Ref<Control> control = node->GetComponent<Control>();
+    if (!control || !control->IsAtWork() || !control->IsInteractable() || item.tint.a <= 0) return std::nullopt;
+    const Area area = item.transform.Around(item.area);
+    if (area.IsEmpty()) return std::nullopt;
+
+    // A control that its list has scrolled away can still be reached, through the list, unless something covers that.
+    const Ref<ScrollView> scroller = ScrollerOf(*node);
+    const Area screen{Vector2(0), Vector2(Screen::Size())};
+    Vector2 point = area.Center();
+    const Node* own = node.Get();
+    if (scroller) {
+        const Area frame = scroller->Viewport()->ScreenArea().Within(screen);
+        if (frame.IsEmpty()) return std::nullopt;
+        point = glm::clamp(point, frame.min, frame.max - 1.0f);
+        own = scroller->GetNode().Get();
+    } else if (!item.Bounds().Within(screen).Contains(point)) {
+        return std::nullopt;
+    }
+    if (IsCovered(items, index, point, *own)) return std::nullopt;
+    return Target{control, area, scroller};
+}
+
+std::optional<Navigator::Target> Navigator::Current() {
+    const Ref<Control> selected = system.Selected();
+    if (!selected) return std::nullopt;
+    for (Target& target : Targets()) {
+        if (target.control == selected) return target;
+    }
+    return std::nullopt;
+}
+
+void Navigator::Step(Vector2 direction) {
+    const std::optional<Target> current = Current();
+    const bool across = direction.x != 0;
+    if (current && across) {
+        if (const Ref<Slider> slider = current->control.As<Slider>())
+            return slider->Nudge(static_cast<int>(direction.x));
+    }
+    if (!across) {
+        if (const Ref<ScrollView> page = TextPage(); page && page->Advance({0, -direction.y * kLineShare})) return;
+    }
+    const std::vector<Target> targets = Targets();
+    if (!current) return FocusFirst(targets);
+
+    // A link that a template gives says more than where the controls happen to lie.
+    const Ref<Control>& link = !across ? nullptr : direction.x < 0 ? current->control->left : current->control->right;
+    if (link) {
+        const auto linked = std::ranges::find_if(targets, [&](const Target& target) { return target.control == link; });
+        if (linked != targets.end()) return Focus(*linked);
+    }
+    const Target* best = nullptr;
+    float bestDistance = 0;
+    for (const Target& target : targets) {
+        const std::optional<float> distance = Distance(current->area, target.area, direction);
+        if (distance && (!best || *distance < bestDistance)) {
+            best = &target;
+            bestDistance = *distance;
+        }
+    }
+    if (best) Focus(*best);
+}
+
+void Navigator::Cycle(int step) {
+    const std::vector<Target> targets = Targets();
+    const std::optional<Target> current = Current();
+    if (targets.empty()) return;
+    if (!current) return Focus(step > 0 ? targets.front() : targets.back());
+    const auto at =
+        std::ranges::find_if(targets, [&](const Target& target) { return target.control == current->control; });
+    const auto count = static_cast<std::ptrdiff_t>(targets.size());
+    const std::ptrdiff_t index = ((at - targets.begin()) + step + count) % count;
+    Focus(targets[static_cast<std::size_t>(index)]);
+}
+
+// In a list the focus moves by about a page; elsewhere a page of text scrolls.
+void Navigator::Page(int direction) {
+    const std::optional<Target> current = Current();
+    if (current && current->scroller) {
+        const float height = current->scroller->Viewport()->ScreenArea().Size().y * kPageShare;
+        const float wanted = current->area.Center().y - static_cast<float>(direction) * height;
+        const Target* best = nullptr;
+        for (const Target& target : Targets()) {
+            if (target.scroller != current->scroller) continue;
+            const float beyond = (current->area.Center().y - target.area.Center().y) * static_cast<float>(direction);
+            const bool fartherThanBest =
+                best && std::abs(target.area.Center().y - wanted) >= std::abs(best->area.Center().y - wanted);
+            if (beyond > kAhead && !fartherThanBest) best = &target;
+        }
+        if (best) return Focus(*best);
+    }
+    if (const Ref<ScrollView> page = TextPage()) page->Advance({0, static_cast<float>(direction) * kPageShare});
+}
+
+Ref<ScrollView> Navigator::TextPage() {
+    const std::vector<UIItem> items = system.ScreenItems();
+    std::vector<Ref<ScrollView>> withControls;
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        const auto target = TargetOf(items, index);
+        if (target && target->scroller) withControls.push_back(target->scroller);
+    }
+    for (std::size_t index = items.size(); index-- > 0;) {
+        const Ref<Node>& node = items[index].rect->GetNode();
+        const Ref<ScrollView> scroller = node->GetComponent<ScrollView>();
+        if (!scroller || !scroller->IsAtWork() || !scroller->Content()) continue;
+        if (std::ranges::find(withControls, scroller) != withControls.end()) continue;
+        const Area frame = scroller->Viewport()->ScreenArea();
+        if (!frame.IsEmpty() && !IsCovered(items, index, frame.Center(), *node)) return scroller;
+    }
+    return nullptr;
+}
+
+void Navigator::FocusFirst(const std::vector<Target>& targets) {
+    if (targets.empty()) return;
+    const auto named = std::ranges::find_if(targets, [](const Target& target) { return target.control->initialFocus; });
+    Focus(named != targets.end() ? *named : targets.front());
+}
+
+void Navigator::Focus(const Target& target) {
+    if (target.scroller) target.scroller->Reveal(target.area);
+    target.control->Select();
+}
+
+void Navigator::PaintRing(const std::vector<UIItem>& items, DrawList& list) {
+    const Ref<Control>& selected = system.Selected();
+    if (!ringShown || !selected) return;
+    const auto found =
+        std::ranges::find_if(items, [&](const UIItem& item) { return item.rect->GetNode() == selected->GetNode(); });
+    if (found == items.end() || !TargetOf(items, static_cast<std::size_t>(found - items.begin()))) return;
+
+    const FocusRing& look = Shared<Theme>().focusRing;
+    const float unit = found->pixelsPerUnit;
+    const float feather = 0.5f;
+    const float halo = look.haloWidth * unit;
+    const float width = look.width * unit;
+    const Area area = found->Bounds().Grown(look.gap * unit);
+    Shape shape(area, Vector4(look.radius * unit), look.radius * unit + width + halo);
+    // From the outside in: a dark line, the bright ring and a dark line again, each with a soft edge.
+    shape.AddContour(width + 2 * halo + feather, look.halo.WithAlpha(0));
+    shape.AddContour(width + 2 * halo - feather, look.halo);
+    shape.AddContour(width + halo + feather, look.halo);
+    shape.AddContour(width + halo - feather, look.color);
+    shape.AddContour(halo + feather, look.color);
+    shape.AddContour(halo - feather, look.halo);
+    shape.AddContour(feather, look.halo);
+    shape.AddContour(-feather, look.halo.WithAlpha(0));
+    shape.Submit({list, Affine{}, kWhite, 1, true}, nullptr);
+}
+
+}  // namespace Engine

@@ -1,0 +1,69 @@
+/// Moves the focus among the controls by keys and pad: to the nearest in a direction, in reading order, by pages; and
+/// gives a screen, popup or dialog that opens its first control. Only what a tap would reach now takes part, which is
+/// the topmost layer that takes input, and nothing under an overlay.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/input/InputEvent.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Geometry.h"
+
+namespace Engine {
+
+class Control;
+class DrawList;
+class ScrollView;
+class UISystem;
+struct UIItem;
+
+class Navigator {
+public:
+    explicit Navigator(UISystem& system) : system(system) {}
+
+    /// True when the press was one of the keys that move the focus.
+    bool Handle(const KeyInput& press);
+    /// The focus has to be shown from now on, as it is while keys or a pad are in use.
+    void ShowRing() { ringShown = true; }
+    /// A pointer press, or a key that the game took for itself.
+    void HideRing() { ringShown = false; }
+    bool IsRingShown() const { return ringShown; }
+    /// The control that Escape took out of editing, which the focus should not go straight back to.
+    void Forget(const Control* control);
+
+    /// Once a frame: while the ring is shown, a focus that can no longer be reached goes back to the last one that
+    /// can, or to the first control of what is now on top.
+    void KeepFocus();
+    /// The controls that keys can reach now, in reading order.
+    std::vector<Ref<Control>> Reachable();
+    /// Whether keys can reach this control now.
+    bool CanReach(const Control& control);
+    void PaintRing(const std::vector<UIItem>& items, DrawList& list);
+
+private:
+    struct Target {
+        Ref<Control> control;
+        /// On the screen, also where a scroll view hides it.
+        Area area;
+        Ref<ScrollView> scroller;
+    };
+
+    std::vector<Target> Targets();
+    std::optional<Target> TargetOf(const std::vector<UIItem>& items, std::size_t index);
+    std::optional<Target> Current();
+    void Step(Vector2 direction);
+    void Cycle(int step);
+    void Page(int direction);
+    /// The topmost scroll view that can be reached and holds no control, such as a page of text.
+    Ref<ScrollView> TextPage();
+    void FocusFirst(const std::vector<Target>& targets);
+    void Focus(const Target& target);
+
+    UISystem& system;
+    bool ringShown = false;
+    /// What had the focus lately, the latest last.
+    std::vector<Ref<Control>> history;
+};
+
+}  // namespace Engine
