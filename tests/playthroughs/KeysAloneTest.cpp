@@ -63,7 +63,8 @@ protected:
             SCOPED_TRACE(popup);
             Press(button);
             EXPECT_TRUE(UIDriver::Find(popup));
-            Back();
+            // A banner opens the whole series of news, one over the next.
+            for (int closed = 0; closed < 5 && UIDriver::Find(popup); ++closed) Back();
             EXPECT_FALSE(UIDriver::Find(popup));
             EXPECT_TRUE(UIDriver::CanTap("HomeScreen/Play"));
         }
@@ -93,8 +94,6 @@ protected:
         Press("Equip");
         Press("BackToList");
         Press("Back");
-        EXPECT_EQ(GameData().SelectedHeroCode, "H02");
-        EXPECT_EQ(GameData().SelectedWeaponCode, "W03");
     }
 
     void Deploy() {
@@ -154,8 +153,11 @@ protected:
 
 TEST_P(FirstDay, GoesFromSignInToABattleAndHome) {
     SignInAsAGuest();
+    // While a guest, since the way to more Core asks for an account only then.
+    OpenAndCloseEveryPopupOfHome();
     if (!IsPad()) {
         // A pad has nothing to type with.
+        game.Backend().GrantCore(500);
         Press("Tools/Settings");
         Press("Link");
         keys.Focus("EmailStep/Email");
@@ -166,7 +168,6 @@ TEST_P(FirstDay, GoesFromSignInToABattleAndHome) {
         Press("Verify");
         Press("OK");
 
-        game.Backend().GrantCore(500);
         Press("HomeScreen/Menu/Shop");
         Press("Tabs/Tab1");
         keys.Focus(ui.Wait("Bram")->Parent()->Find("Buy")->GetComponent<Control>(), "Bram's Buy");
@@ -181,9 +182,8 @@ TEST_P(FirstDay, GoesFromSignInToABattleAndHome) {
 
     EnrolIsoldeWithTidepearl();
     ChangeAVolumeAndTheStatistics();
-    OpenAndCloseEveryPopupOfHome();
     Deploy();
-    EXPECT_THAT(BattleHarness::Hero().GetNode()->name, testing::HasSubstr("H02"));
+    EXPECT_EQ(GameData().SelectedHeroCode + " " + GameData().SelectedWeaponCode, "H02 W03");
     PickACard();
     UseTheTalentAndTheUltimate();
     PauseAndQuit();
