@@ -138,6 +138,7 @@ protected:
         Back();
         EXPECT_FALSE(UIDriver::CanTap("Effects/Slider"));
         EXPECT_EQ(Time::Scale(), 0);
+        EXPECT_EQ(KeySteering::Focused(), KeySteering::ControlOf("PausePopup/Window/Actions/Settings"));
 
         Press("Quit battle");
         Press("Home");

@@ -52,7 +52,12 @@ void PausePopup::SetSteering(bool on) {
 // would not hear the arrows and Enter while it listened to them.
 void PausePopup::OnUpdate() {
     if (!listening) return;
-    SetSteering(!IsCovered());
+    const bool isUncovered = !IsCovered();
+    // Back from the settings, the focus returns to the item that is still highlighted.
+    if (isUncovered && !steering && currentNavigateItem && currentNavigateItem->ActionButton()) {
+        currentNavigateItem->ActionButton()->Select();
+    }
+    SetSteering(isUncovered);
     if (steering) FollowFocus();
 }
 
