@@ -57,7 +57,7 @@ protected:
     void OpenAndCloseEveryPopupOfHome() {
         const std::pair<const char*, const char*> popups[] = {
             {"ChangeName", "ChangeNamePopup"}, {"Tools/Settings", "SettingsPopup"}, {"Tutorial", "TutorialDialog"},
-            {"Banner", "NewsDetailPopup"},   {"AddCore", "YesNoDialog"},
+            {"Banner", "NewsDetailPopup"},     {"AddCore", "YesNoDialog"},
         };
         for (const auto& [button, popup] : popups) {
             SCOPED_TRACE(popup);

@@ -123,7 +123,8 @@ TEST(TabOrder, EveryHomeViewIsWalkedWholeAndAlone) {
     const View views[] = {
         {"home", OpenHome},
         {"roster", Open<HeroRosterScreen>},
-        {"roster details", [](MenuHarness& game) {
+        {"roster details",
+         [](MenuHarness& game) {
              Open<HeroRosterScreen>(game);
              game.ui.WaitAndTap("Details");
              game.Settle();

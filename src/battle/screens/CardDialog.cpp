@@ -110,9 +110,8 @@ void CardDialog::FollowFocus() {
     const Ref<Engine::Control> focused = Shared<UISystem>().Selected();
     const auto current = CurrentCard();
     if (!focused || (current && current->BtnBase() == focused)) return;
-    const auto card = std::ranges::find_if(optionList, [&](const auto& each) {
-        return IsShown(each) && each->BtnBase() == focused;
-    });
+    const auto card =
+        std::ranges::find_if(optionList, [&](const auto& each) { return IsShown(each) && each->BtnBase() == focused; });
     if (card == optionList.end()) return;
     iCurrentSelectedIndex = static_cast<int>(card - optionList.begin());
     HighlightCurrentCard();

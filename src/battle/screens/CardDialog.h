@@ -11,7 +11,7 @@
 namespace Engine {
 class Control;
 class InputAction;
-}
+}  // namespace Engine
 
 namespace Orbisvale::UI {
 

@@ -101,7 +101,8 @@ void PausePopup::FollowFocus() {
     if (!focused || (currentNavigateItem && currentNavigateItem->ActionButton() == focused)) return;
     for (int position = 0; position < std::ssize(navigateUIs); ++position) {
         const auto item = ItemAt(position);
-        if (item->ActionButton() == focused && item->CanActivate()) return ShowSelectedItem(position, /*firstTime=*/false);
+        if (item->ActionButton() == focused && item->CanActivate())
+            return ShowSelectedItem(position, /*firstTime=*/false);
     }
 }
 
