@@ -9,6 +9,7 @@ using namespace Engine;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 namespace {
 
@@ -41,6 +42,31 @@ TEST_F(Drive, TapsTypesAndReadsTheScreen) {
     EXPECT_FALSE(session.AnyFailed());
 }
 
+TEST_F(Drive, KeysMoveTheFocusThatStateAndTreeReport) {
+    const Ref<Node> widgets = EngineHarness::Spawn("Tests/Widgets");
+    EXPECT_TRUE(Succeed("state")["focus"].is_null());
+    Succeed("key Tab 3");
+    Succeed("key ShiftTab");
+    const DriveAnswer focus = Succeed("state")["focus"];
+    EXPECT_THAT(focus["path"].get<std::string>(), testing::EndsWith("/Tabs/First"));
+
+    const auto interactive = [&] {
+        std::vector<std::string> names;
+        const DriveAnswer tree = Succeed("tree");
+        for (const DriveAnswer& node : tree["nodes"]) {
+            if (node.value("interactive", false)) names.push_back(node["name"]);
+            if (node["path"] == focus["path"]) EXPECT_EQ(node["rect"], focus["rect"]);
+        }
+        return names;
+    };
+    EXPECT_THAT(interactive(), ElementsAre("Back", "First", "Second", "Deploy", "Cancel", "Quit", "Name", "Agree",
+                                           "Volume", "Stick", "One", "Two", "Three"))
+        << "not the locked button nor the bar, nor what the list has scrolled away";
+    EngineHarness::Spawn("Kit/Panel", widgets);
+    EXPECT_THAT(interactive(), IsEmpty());
+    EXPECT_TRUE(Succeed("state")["focus"].is_null());
+}
+
 TEST_F(Drive, AFailureIsAnsweredWithItsReason) {
     EngineHarness::Spawn("Kit/Panel", EngineHarness::Spawn("Tests/Widgets"));
     const std::pair<const char*, const char*> cases[] = {
@@ -49,6 +75,7 @@ TEST_F(Drive, AFailureIsAnsweredWithItsReason) {
         {R"(tap "open)", "not closed"},       {"tap Deploy", "covered"},
         {"tap Nothing", "not on the screen"}, {"wait Nothing 0.1", "not appear"},
         {"type x", "No text field"},          {"key Any", "no key"},
+        {"key Tab 0", "whole number"},        {"key StickUp", "no key"},
         {"reply GET news 42 {}", "status"},   {"focus maybe", "on or off"},
     };
     for (const auto& [line, reason] : cases) EXPECT_THAT(session.Run(line).value("error", ""), HasSubstr(reason));

@@ -5,6 +5,7 @@
 #include "engine/core/Shared.h"
 #include "engine/input/InputActions.h"
 #include "engine/scene/Registration.h"
+#include "engine/ui/Control.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UISystem.h"
 #include "framework/ui/UIButtonBase.h"
@@ -107,7 +108,7 @@ void CardDialog::OnUpdate() {
 
 // Tab moves the focus without this dialog's arrows; the highlight goes where the focus went.
 void CardDialog::FollowFocus() {
-    const Ref<Engine::Control> focused = Shared<UISystem>().Selected();
+    const Ref<Engine::Control> focused = Shared<UISystem>().Focused();
     const auto current = CurrentCard();
     if (!focused || (current && current->BtnBase() == focused)) return;
     const auto card =
@@ -140,10 +141,11 @@ void CardDialog::OnNavigate(const ActionEvent& action) {
 }
 
 void CardDialog::OnSubmit(const ActionEvent&) {
-    // A control other than a card that has the focus, such as the way back, is what Enter presses.
-    const Ref<Engine::Control> focused = Shared<UISystem>().Selected();
-    const bool onOtherControl = focused && focused->GetNode()->IsInside(GetNode().Get()) && !IsCard(focused);
-    if (onOtherControl && Shared<UISystem>().Reaches(*focused->GetNode())) return focused->OnSubmit();
+    // What the focus shows is what Enter presses: a card that Tab reached since the last frame, or another control of
+    // the dialog, such as the way back.
+    FollowFocus();
+    const Ref<Engine::Control> focused = Shared<UISystem>().Focused();
+    if (focused && focused->GetNode()->IsInside(GetNode().Get()) && !IsCard(focused)) return focused->OnSubmit();
     const auto card = CurrentCard();
     if (card && !hasSelected) card->BtnBase()->OnSubmit();
 }

@@ -82,10 +82,14 @@ void Input::Dispatch(const InputEvent& event) {
     if (filter && filter->Intercept(event)) return;
     if (key && key->repeat) return;
 
+    const std::optional<EKey> leanBefore = HeldLean(*this);
     Record(event);
+    const std::optional<EKey> lean = HeldLean(*this);
     const bool claimed = UpdateActions();
     if (key) Press(*key, claimed);
-    if (const auto* stick = std::get_if<StickInput>(&event); stick && stick->stick == EStick::LeftStick) Lean(claimed);
+    if (lean == leanBefore) return;
+    if (leanBefore) Press(KeyInput{.key = *leanBefore, .down = false}, claimed);
+    if (lean) Press(KeyInput{.key = *lean}, claimed);
 }
 
 void Input::Record(const InputEvent& event) {
@@ -98,6 +102,7 @@ void Input::Record(const InputEvent& event) {
     } else if (const auto* stick = std::get_if<StickInput>(&event)) {
         const bool leans = glm::length(stick->value) > Shared<InputBindings>().stickDeadZone;
         sticks[static_cast<std::size_t>(stick->stick)] = leans ? ClampLength(stick->value, 1) : Vector2(0);
+        if (stick->stick == EStick::LeftStick) Lean();
     } else if (const auto* pad = std::get_if<PadPlugged>(&event)) {
         padCount = std::max(padCount + (pad->connected ? 1 : -1), 0);
         if (!pad->connected) ReleasePad();
@@ -124,15 +129,11 @@ void Input::Press(const KeyInput& press, bool claimed) {
     claimed ? filter->HandleClaimed(press) : filter->HandleUnclaimed(press);
 }
 
-void Input::Lean(bool claimed) {
+void Input::Lean() {
     const std::optional<EKey> before = HeldLean(*this);
     const std::optional<EKey> now = LeanOf(Stick(EStick::LeftStick), before);
-    if (now == before) return;
-    if (before) Press(KeyInput{.key = *before, .down = false}, claimed);
     if (before) keys[static_cast<std::size_t>(*before)] = false;
-    if (!now) return;
-    keys[static_cast<std::size_t>(*now)] = true;
-    Press(KeyInput{.key = *now}, claimed);
+    if (now) keys[static_cast<std::size_t>(*now)] = true;
 }
 
 // Systems repeat only the keyboard, and only for text; this repeats whichever key or lean was pressed last, for the

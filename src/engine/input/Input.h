@@ -68,7 +68,7 @@ private:
     /// A key that went down or up, after the actions have seen it.
     void Press(const KeyInput& press, bool claimed);
     /// Holds and releases the keys that stand for the left stick's lean.
-    void Lean(bool claimed);
+    void Lean();
     void RepeatHeldKey();
     void ReleasePad();
     void OnFocusChanged(bool focused);

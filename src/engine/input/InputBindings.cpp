@@ -56,7 +56,12 @@ void ActionBindings::Describe(Fields<ActionBindings>& fields) {
 
 Vector2 ActionBindings::Read(const Input& input) const {
     for (const Binding& binding : bindings) {
-        const Vector2 value = std::visit(BindingReader{input}, binding);
+        // A step takes the stick's lean, which holds on while the stick eases off a little.
+        const bool leans = kind == EActionKind::Step && std::holds_alternative<EStick>(binding) &&
+                           std::get<EStick>(binding) == EStick::LeftStick;
+        const Binding read =
+            leans ? Binding(KeyCross{EKey::StickUp, EKey::StickDown, EKey::StickLeft, EKey::StickRight}) : binding;
+        const Vector2 value = std::visit(BindingReader{input}, read);
         if (value == Vector2(0)) continue;
         if (kind == EActionKind::Button) return {1, 0};
         return kind == EActionKind::Step ? AsStep(value) : value;

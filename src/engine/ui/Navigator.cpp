@@ -63,23 +63,9 @@ bool IsCovered(const std::vector<UIItem>& items, std::size_t index, Vector2 poin
     return false;
 }
 
-/// Top to bottom by lines, and left to right within a line. A line is what overlaps the height of its first control.
-template <class Item>
-void SortInReadingOrder(std::vector<Item>& targets) {
-    const auto place = [](const Item& item) { return std::pair(-item.area.max.y, item.area.min.x); };
-    std::ranges::sort(targets, {}, place);
-    for (auto first = targets.begin(); first != targets.end();) {
-        const float bottom = first->area.min.y;
-        const auto end =
-            std::find_if(first + 1, targets.end(), [&](const Item& item) { return item.area.Center().y < bottom; });
-        std::sort(first, end, [](const Item& one, const Item& other) { return one.area.min.x < other.area.min.x; });
-        first = end;
-    }
-}
-
 /// How far the area lies from `from` in the direction, straying to the side weighing more; none when it is not
-/// in that direction at all.
-std::optional<float> Distance(const Area& from, const Area& to, Vector2 direction) {
+/// in that direction at all. What lies straight ahead, overlapping `from` across the direction, comes before the rest.
+std::optional<std::pair<bool, float>> Distance(const Area& from, const Area& to, Vector2 direction) {
     const int along = direction.x != 0 ? 0 : 1;
     const int across = 1 - along;
     const float sign = direction[along];
@@ -87,7 +73,7 @@ std::optional<float> Distance(const Area& from, const Area& to, Vector2 directio
     const float ahead = std::max(0.0f, sign > 0 ? to.min[along] - from.max[along] : from.min[along] - to.max[along]);
     const float apart = std::max({0.0f, to.min[across] - from.max[across], from.min[across] - to.max[across]});
     const float offCenter = std::abs(to.Center()[across] - from.Center()[across]);
-    return ahead + kSidewaysWeight * apart + offCenter / 16;
+    return std::pair(apart > 0, ahead + kSidewaysWeight * apart + offCenter / 16);
 }
 
 }  // namespace
@@ -155,7 +141,6 @@ std::vector<Navigator::Target> Navigator::Targets() {
     for (std::size_t index = 0; index < items.size(); ++index) {
         if (auto target = TargetOf(items, index)) targets.push_back(std::move(*target));
     }
-    SortInReadingOrder(targets);
     return targets;
 }
 
@@ -213,9 +198,9 @@ void Navigator::Step(Vector2 direction) {
         if (linked != targets.end()) return Focus(*linked);
     }
     const Target* best = nullptr;
-    float bestDistance = 0;
+    std::pair<bool, float> bestDistance;
     for (const Target& target : targets) {
-        const std::optional<float> distance = Distance(current->area, target.area, direction);
+        const auto distance = Distance(current->area, target.area, direction);
         if (distance && (!best || *distance < bestDistance)) {
             best = &target;
             bestDistance = *distance;

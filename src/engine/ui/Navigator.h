@@ -35,7 +35,7 @@ public:
     /// Once a frame: while the ring is shown, a focus that can no longer be reached goes back to the last one that
     /// can, or to the first control of what is now on top.
     void KeepFocus();
-    /// The controls that keys can reach now, in reading order.
+    /// The controls that keys can reach now, in reading order: the order of their templates, as they are painted.
     std::vector<Ref<Control>> Reachable();
     /// Whether keys can reach this control now.
     bool CanReach(const Control& control);

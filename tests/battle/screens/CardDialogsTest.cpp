@@ -120,6 +120,17 @@ TEST_F(CardDialogs, EveryPressWithinOneFrameMovesOneCardAndAHeldKeyRepeatsAtAPac
     EXPECT_EQ(Highlighted(), "Card1");
 }
 
+TEST_F(CardDialogs, EnterPicksTheCardThatTabFocused) {
+    Hurt(Hero().MaxHP() * 0.8f);
+    const float hurt = Hero().HP();
+    Offer({}, {Stats, Heal});
+    ui.Key(EKey::Tab);
+    EXPECT_EQ(Shared<UISystem>().Focused(), UIDriver::Find("Card2")->GetComponent<LevelUp_SkillItem>()->BtnBase());
+    ui.Key(EKey::Enter);
+    ExpectLevelUpEndedOnce();
+    EXPECT_EQ(Hero().HP(), hurt + std::floor(Hero().MaxHP() * 0.3f));
+}
+
 TEST_F(CardDialogs, AnOfferGivesOneRewardAndEndsOnceHoweverItCloses) {
     const float strength = Hero().Strength();
     Hurt(Hero().MaxHP() * 0.8f);

@@ -95,3 +95,46 @@ TEST_F(Actions, AimIsTheMouseUnlessAPluggedPadsStickLeans) {
     ui.Send(PadPlugged{false});
     EXPECT_FALSE(input->Find("AimActivate")->IsPressed());
 }
+
+TEST_F(Actions, EveryPressWithinOneFrameIsHeardOnce) {
+    input->SwitchMap("UI");
+    Listen("UI", "Navigate");
+    ui.Keys({.key = EKey::Right}, 2);
+    EXPECT_THAT(Heard(), ElementsAre("Started 1.0 0.0", "Performed 1.0 0.0", "Cancelled 0.0 0.0", "Started 1.0 0.0",
+                                     "Performed 1.0 0.0", "Cancelled 0.0 0.0"));
+    harness.Frames(30);
+    EXPECT_THAT(Heard(), IsEmpty()) << "released keys do not repeat";
+}
+
+TEST_F(Actions, AHeldStepRepeatsAfterTheDelayButAButtonDoesNot) {
+    input->SwitchMap("UI");
+    std::vector<double> repeats;
+    input->Find("Navigate")->performed.Add([&](const ActionEvent& event) {
+        if (event.repeat) repeats.push_back(Time::RealNow());
+    });
+    int submits = 0;
+    input->Find("Submit")->performed.Add([&](const ActionEvent&) { ++submits; });
+
+    const double start = Time::RealNow();
+    Hold(EKey::Enter);
+    Hold(EKey::PadDown);
+    harness.Advance(1);
+    ASSERT_THAT(repeats, testing::SizeIs(testing::AllOf(testing::Ge(5), testing::Le(7))));
+    EXPECT_NEAR(repeats.front() - start, 0.4, 0.05);
+    EXPECT_NEAR(repeats[1] - repeats[0], 0.1, 0.05);
+    EXPECT_EQ(submits, 1);
+
+    // The stick has no repeat of its own either.
+    ui.Send(KeyInput{EKey::PadDown, false});
+    repeats.clear();
+    ui.Send(StickInput{EStick::LeftStick, {0, 0.9f}});
+    harness.Advance(0.3f);
+    EXPECT_THAT(repeats, IsEmpty());
+    ui.Send(StickInput{EStick::LeftStick, {0.1f, 0.4f}});
+    harness.Advance(0.5f);
+    EXPECT_FALSE(repeats.empty()) << "a lean that eases off a little is still held";
+    ui.Send(StickInput{EStick::LeftStick, {0, 0.2f}});
+    repeats.clear();
+    harness.Advance(1);
+    EXPECT_THAT(repeats, IsEmpty());
+}

@@ -56,7 +56,9 @@ DRIVE_COMMAND("tree", [](DriveSession&, const DriveWords&, DriveAnswer& answer) 
     for (const auto& [node, area] : ui.ShownNodes()) {
         DriveAnswer entry{{"name", node->name}, {"path", node->Path()}, {"rect", ScreenshotRect(area)}};
         // What has handlers of its own and would take a tap at its middle now.
-        const bool takesPresses = PointerRouter::PressTarget(node.Get()) == node;
+        const Ref<Control> control = node->GetComponent<Control>();
+        const bool takesPresses =
+            PointerRouter::PressTarget(node.Get()) == node && (!control || control->IsInteractable());
         if (takesPresses && ui.Reaches(area.Center(), *node)) entry["interactive"] = true;
         answer["nodes"].push_back(std::move(entry));
     }
