@@ -96,7 +96,8 @@ void KeySteering::TabTo(const Ref<Control>& wanted, std::string_view target) {
     if (Focused() != wanted) Fail(target, visited);
 }
 
-// Towards the control along the axis on which it lies further off; when that moves nothing, along the other.
+// Towards the control along the axis on which it lies further off; when that moves nothing, along the other, and at
+// last the other way along the row.
 void KeySteering::SteerTo(const Ref<Control>& wanted, std::string_view target) {
     std::vector<Ref<Control>> visited;
     for (int press = 0; press < kMostPresses && Focused() != wanted; ++press) {
@@ -112,6 +113,8 @@ void KeySteering::SteerTo(const Ref<Control>& wanted, std::string_view target) {
         const bool mostlyAcross = std::abs(offset.x) > std::abs(offset.y);
         Key(mostlyAcross ? across : along);
         if (Focused() == from) Key(mostlyAcross ? along : across);
+        // A row that the keys walk as a list, from one end to the other, as the pause menu's.
+        if (Focused() == from) Key(across == EKey::PadRight ? EKey::PadLeft : EKey::PadRight);
         if (Focused() == from) Fail(target, visited);
     }
     if (Focused() != wanted) Fail(target, visited);

@@ -56,9 +56,7 @@ private:
     void UnbindInput();
     /// The arrows and Enter, which this popup claims while nothing lies over it.
     void SetSteering(bool on);
-    /// Up and down go between the row of the skills and the weapon and the row of the buttons, to the nearest item.
-    void CrossRows(bool down);
-    /// Makes the item whose button has the focus the current one, when Tab or a tap put it there.
+    /// Keeps the focus and the highlight on one item.
     void FollowFocus();
     void OnNavigate(const Engine::ActionEvent& action);
     void ActiveCurrentNavigateItem(const Engine::ActionEvent& action);

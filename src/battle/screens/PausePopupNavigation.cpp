@@ -5,7 +5,6 @@
 #include "battle/screens/SkillIconUI.h"
 #include "engine/core/Shared.h"
 #include "engine/input/InputActions.h"
-#include "engine/ui/Rect.h"
 #include "engine/ui/UISystem.h"
 #include "framework/ui/UIButtonBase.h"
 #include "home/settings/SettingsPopup.h"
@@ -53,7 +52,7 @@ void PausePopup::SetSteering(bool on) {
 void PausePopup::OnUpdate() {
     if (!listening) return;
     const bool isUncovered = !IsCovered();
-    // Back from the settings, the focus returns to the item that is still highlighted.
+    // Back from the settings, the focus returns to the item that is still highlighted, wherever the focus went.
     if (isUncovered && !steering && currentNavigateItem && currentNavigateItem->ActionButton()) {
         currentNavigateItem->ActionButton()->Select();
     }
@@ -66,47 +65,27 @@ bool PausePopup::IsCovered() const {
 }
 
 void PausePopup::OnNavigate(const ActionEvent& action) {
-    if (IsCovered() || !lastNavigateTime.TryStep(action)) return;
-    if (std::abs(action.value.x) == 1) {
-        ShowSelectedItem(selectedIndex + static_cast<int>(action.value.x), /*firstTime=*/false);
-    } else if (action.value.x == 0 && std::abs(action.value.y) == 1) {
-        CrossRows(action.value.y < 0);
-    }
+    if (IsCovered() || !lastNavigateTime.TryStep(action) || std::abs(action.value.x) != 1) return;
+    ShowSelectedItem(selectedIndex + static_cast<int>(action.value.x), /*firstTime=*/false);
 }
 
-void PausePopup::CrossRows(bool down) {
-    const int firstButton = static_cast<int>(std::ssize(navigateUIs)) - kButtonCount;
-    const auto from = ItemAt(selectedIndex);
-    if (!from || down == (selectedIndex >= firstButton)) return;
-
-    const auto across = [](const Ref<NavigateUIItem>& item) {
-        return Rect::Of(item->GetNode().Get())->ScreenArea().Center().x;
-    };
-    const float x = across(from);
-    std::optional<int> nearest;
-    float nearestDistance = 0;
-    for (int position = down ? firstButton : 0; position < (down ? std::ssize(navigateUIs) : firstButton); ++position) {
+// The focus and the highlight stay on one item: Tab or a tap may have moved the focus to another, and a focus that has
+// gone comes back to the highlighted one.
+void PausePopup::FollowFocus() {
+    const Ref<Control> focused = Shared<UISystem>().Focused();
+    if (currentNavigateItem && currentNavigateItem->ActionButton() == focused) return;
+    for (int position = 0; focused && position < std::ssize(navigateUIs); ++position) {
         const auto item = ItemAt(position);
-        const float distance = std::abs(across(item) - x);
-        if (item->CanActivate() && (!nearest || distance < nearestDistance)) {
-            nearest = position;
-            nearestDistance = distance;
+        if (item->ActionButton() == focused && item->CanActivate()) {
+            return ShowSelectedItem(position, /*firstTime=*/false);
         }
     }
-    if (nearest) ShowSelectedItem(*nearest, /*firstTime=*/false);
-}
-
-void PausePopup::FollowFocus() {
-    const Ref<Control> focused = Shared<UISystem>().Selected();
-    if (!focused || (currentNavigateItem && currentNavigateItem->ActionButton() == focused)) return;
-    for (int position = 0; position < std::ssize(navigateUIs); ++position) {
-        const auto item = ItemAt(position);
-        if (item->ActionButton() == focused && item->CanActivate())
-            return ShowSelectedItem(position, /*firstTime=*/false);
-    }
+    if (currentNavigateItem && currentNavigateItem->ActionButton()) currentNavigateItem->ActionButton()->Select();
 }
 
 void PausePopup::ActiveCurrentNavigateItem(const ActionEvent&) {
+    // Tab may have moved the focus in this very frame.
+    if (!IsCovered()) FollowFocus();
     if (currentNavigateItem && !IsCovered()) currentNavigateItem->Activate();
 }
 
