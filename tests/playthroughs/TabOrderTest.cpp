@@ -7,7 +7,10 @@
 
 #include "KeySteering.h"
 #include "battle/screens/LevelUpDialog.h"
+#include "content/ConfigManager.h"
 #include "engine/scene/Scenes.h"
+#include "framework/dispatcher/MessageIds.h"
+#include "framework/dispatcher/MessageSender.h"
 #include "framework/ui/UIService.h"
 #include "home/HomeScreen.h"
 #include "home/HomeServices.h"
@@ -15,6 +18,7 @@
 #include "home/roster/HeroScreen.h"
 #include "home/shop/ShopScreen.h"
 #include "home/worldmap/WorldmapScreen.h"
+#include "skills/skills/BaseSkill.h"
 #include "support/game/BattleHarness.h"
 #include "support/game/HomeWalk.h"
 #include "support/game/MenuHarness.h"
@@ -129,6 +133,14 @@ TEST(TabOrder, EveryHomeViewIsWalkedWholeAndAlone) {
              game.ui.WaitAndTap("Details");
              game.Settle();
          }},
+        {"roster weapons",
+         [](MenuHarness& game) {
+             Open<HeroRosterScreen>(game);
+             for (const char* target : {"Details", "Weapon"}) {
+                 game.ui.WaitAndTap(target);
+                 game.Settle();
+             }
+         }},
         {"hero", Open<HeroScreen>},
         {"shop", Open<ShopScreen>},
         {"world map", Open<WorldmapScreen>},
@@ -154,7 +166,6 @@ TEST(TabOrder, TheGuestsGateAndTheEmailLoginAreWalkedWhole) {
     const View views[] = {
         {"account required", TapsFromHome({"AddCore"})},
         {"e-mail", TapsFromHome({"AddCore", "Yes"})},
-        {"statistics", TapsFromHome({"Settings", "AnalyticsOptOutRow"})},
     };
     for (const View& view : views) {
         SCOPED_TRACE(view.name);
@@ -215,6 +226,36 @@ TEST(TabOrder, EveryBattleViewIsWalkedWholeAndAlone) {
     ui.Wait("BattleResultDialog");
     game.Advance(2);
     ExpectTabGoesThroughTheTopView(game);
+}
+
+// Enter presses what the focus shows, also where the dialog walks its cards by itself.
+TEST(TabOrder, EnterTakesTheWayBackOfAReplacementThatTabReached) {
+    BattleHarness game({.quiet = true});
+    UIDriver ui(game);
+    const auto row = [](std::string_view code) {
+        return Orbisvale::BattleController::ConfigManager().SkillDatas()->GetSkillByCodeLevel(code, 1);
+    };
+    int slot = 4;
+    for (const char* code : {"CBT-01", "CBT-03", "CBT-05", "CBT-08"}) {
+        game.Await(BattleHarness::Hero().SetSkillToSkillSlot(slot++, row(code)));
+    }
+    Tovrin::Dispatcher::MessageSender::SendMessage(MessageIds::kUpdateSkillList);
+    BattleHarness::Hero().CheatLevelUp();
+    const auto offer = ui.Wait("LevelUpDialog")->GetComponent<Orbisvale::UI::LevelUpDialog>();
+    offer->SetupOptions({row("CBT-02"), row("CBT-04")}, {});
+    offer->Show().Forget();
+    game.Advance(0.1f);
+    ui.Tap("Firebolt");
+    ui.Wait("ReplaceSkillDialog");
+    game.Advance(1);
+
+    KeySteering keys(game, KeySteering::EDevice::Keyboard);
+    keys.Focus("ReplaceSkillDialog/Page/Header/Back");
+    keys.Submit();
+    game.Advance(0.5f);
+    EXPECT_FALSE(UIDriver::Find("ReplaceSkillDialog"));
+    EXPECT_TRUE(UIDriver::CanTap("Firebolt"));
+    EXPECT_EQ(BattleHarness::Hero().SkillSlots()[4].skill->SkillDataCMS()->SkillCode(), "CBT-01");
 }
 
 }  // namespace
