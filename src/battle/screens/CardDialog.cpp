@@ -98,8 +98,25 @@ void CardDialog::HighlightCurrentCard() {
     if (!CurrentCard()) iCurrentSelectedIndex = NextShownIndex(1);
     const auto current = CurrentCard();
     for (const auto& card : optionList) card->SetSelected(card == current);
-    // The focus of keys and pad goes along, so that Tab moves on from the card that the arrows chose.
+    // The focus stays on the card that Enter picks.
     if (current) current->BtnBase()->Select();
+}
+
+void CardDialog::OnUpdate() {
+    FollowFocus();
+}
+
+// Tab moves the focus without this dialog's arrows; the highlight goes where the focus went.
+void CardDialog::FollowFocus() {
+    const Ref<Engine::Control> focused = Shared<UISystem>().Focused();
+    const auto current = CurrentCard();
+    if (!focused || (current && current->BtnBase() == focused)) return;
+    const auto card =
+        std::ranges::find_if(optionList, [&](const auto& each) { return IsShown(each) && each->BtnBase() == focused; });
+    if (card == optionList.end()) return;
+    iCurrentSelectedIndex = static_cast<int>(card - optionList.begin());
+    HighlightCurrentCard();
+    OnMovedTo(**card);
 }
 
 void CardDialog::BindInput() {
@@ -124,13 +141,17 @@ void CardDialog::OnNavigate(const ActionEvent& action) {
 }
 
 void CardDialog::OnSubmit(const ActionEvent&) {
-    // Tab may have moved the focus to another card than the arrows did; what the ring shows is what is picked.
-    const Ref<Engine::Control> focused = Engine::Shared<UISystem>().Focused();
-    const auto tabbed = std::ranges::find_if(
-        optionList, [&](const auto& card) { return IsShown(card) && focused && card->BtnBase() == focused; });
-    const auto card =
-        tabbed != optionList.end() && Engine::Shared<UISystem>().IsFocusRingShown() ? *tabbed : CurrentCard();
+    // What the focus shows is what Enter presses: a card that Tab reached since the last frame, or another control of
+    // the dialog, such as the way back.
+    FollowFocus();
+    const Ref<Engine::Control> focused = Shared<UISystem>().Focused();
+    if (focused && focused->GetNode()->IsInside(GetNode().Get()) && !IsCard(focused)) return focused->OnSubmit();
+    const auto card = CurrentCard();
     if (card && !hasSelected) card->BtnBase()->OnSubmit();
+}
+
+bool CardDialog::IsCard(const Ref<Engine::Control>& control) const {
+    return std::ranges::any_of(optionList, [&](const auto& card) { return card && card->BtnBase() == control; });
 }
 
 }  // namespace Orbisvale::UI

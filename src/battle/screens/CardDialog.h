@@ -9,8 +9,9 @@
 #include "framework/ui/UIDialogBase.h"
 
 namespace Engine {
+class Control;
 class InputAction;
-}
+}  // namespace Engine
 
 namespace Orbisvale::UI {
 
@@ -25,6 +26,7 @@ public:
     /// Resumes the battle.
     void Hide() override;
     void OnDisabled() override { UnbindInput(); }
+    void OnUpdate() override;
 
     /// From left to right.
     std::vector<Engine::Ref<LevelUp_SkillItem>> ShownCards() const;
@@ -48,6 +50,8 @@ protected:
 private:
     void OnNavigate(const Engine::ActionEvent& action);
     void OnSubmit(const Engine::ActionEvent& action);
+    void FollowFocus();
+    bool IsCard(const Engine::Ref<Engine::Control>& control) const;
     /// The index of the next shown card in that direction, going round at the ends; the current one for want of any.
     int NextShownIndex(int direction) const;
 

@@ -24,6 +24,8 @@ public:
     /// Also clears a skill icon's selection marker.
     void Deselect();
     void Activate();
+    /// What the keys' focus rests on while this item is the current one.
+    const Engine::Ref<Tovrin::UIButtonBase>& ActionButton() const { return actionButton; }
 
 private:
     Engine::Ref<Engine::Image> targetImage;

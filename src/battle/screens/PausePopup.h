@@ -28,6 +28,7 @@ public:
     Engine::Task<> Show() override;
     /// Closes it, and resumes the battle.
     void HidePopup();
+    void OnUpdate() override;
 
 private:
     /// Places in `navigateUIs`. Four skill icons lie on either side of the weapon.
@@ -53,6 +54,10 @@ private:
     // PausePopupNavigation.cpp
     void BindInput();
     void UnbindInput();
+    /// The arrows and Enter, which this popup claims while nothing lies over it.
+    void SetSteering(bool on);
+    /// Keeps the focus and the highlight on one item.
+    void FollowFocus();
     void OnNavigate(const Engine::ActionEvent& action);
     void ActiveCurrentNavigateItem(const Engine::ActionEvent& action);
     void CloseFromGamePad(const Engine::ActionEvent& action);
@@ -95,6 +100,8 @@ private:
     std::vector<Engine::Ref<SkillIconUI>> activeSkillIconUIs;
     Engine::Ref<SettingsPopup> settingsPopup;
     int selectedIndex = 0;
+    bool listening = false;
+    bool steering = false;
     BattleView::NavigationPace lastNavigateTime;
     Engine::Ref<NavigateUIItem> currentNavigateItem;
 };

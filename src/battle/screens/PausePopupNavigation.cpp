@@ -25,14 +25,39 @@ Event<const ActionEvent&>& Performed(std::string_view action) {
 
 void PausePopup::BindInput() {
     Battle().SwitchInputScheme_UI();
-    Performed("Navigate").Add(this, &PausePopup::OnNavigate);
+    SetSteering(true);
     Performed("Close").Add(this, &PausePopup::CloseFromGamePad);
     Performed("PauseGame").Add(this, &PausePopup::UnPauseGame);
-    Performed("Submit").Add(this, &PausePopup::ActiveCurrentNavigateItem);
+    listening = true;
 }
 
 void PausePopup::UnbindInput() {
-    for (const char* action : {"Navigate", "Close", "PauseGame", "Submit"}) Performed(action).RemoveAll(this);
+    listening = false;
+    SetSteering(false);
+    for (const char* action : {"Close", "PauseGame"}) Performed(action).RemoveAll(this);
+}
+
+void PausePopup::SetSteering(bool on) {
+    if (std::exchange(steering, on) == on) return;
+    if (!on) {
+        for (const char* action : {"Navigate", "Submit"}) Performed(action).RemoveAll(this);
+        return;
+    }
+    Performed("Navigate").Add(this, &PausePopup::OnNavigate);
+    Performed("Submit").Add(this, &PausePopup::ActiveCurrentNavigateItem);
+}
+
+// An action that has a listener takes its keys from every control, so the settings or the tutorial over this popup
+// would not hear the arrows and Enter while it listened to them.
+void PausePopup::OnUpdate() {
+    if (!listening) return;
+    const bool isUncovered = !IsCovered();
+    // Back from the settings, the focus returns to the item that is still highlighted, wherever the focus went.
+    if (isUncovered && !steering && currentNavigateItem && currentNavigateItem->ActionButton()) {
+        currentNavigateItem->ActionButton()->Select();
+    }
+    SetSteering(isUncovered);
+    if (steering) FollowFocus();
 }
 
 bool PausePopup::IsCovered() const {
@@ -44,7 +69,23 @@ void PausePopup::OnNavigate(const ActionEvent& action) {
     ShowSelectedItem(selectedIndex + static_cast<int>(action.value.x), /*firstTime=*/false);
 }
 
+// The focus and the highlight stay on one item: Tab or a tap may have moved the focus to another, and a focus that has
+// gone comes back to the highlighted one.
+void PausePopup::FollowFocus() {
+    const Ref<Control> focused = Shared<UISystem>().Focused();
+    if (currentNavigateItem && currentNavigateItem->ActionButton() == focused) return;
+    for (int position = 0; focused && position < std::ssize(navigateUIs); ++position) {
+        const auto item = ItemAt(position);
+        if (item->ActionButton() == focused && item->CanActivate()) {
+            return ShowSelectedItem(position, /*firstTime=*/false);
+        }
+    }
+    if (currentNavigateItem && currentNavigateItem->ActionButton()) currentNavigateItem->ActionButton()->Select();
+}
+
 void PausePopup::ActiveCurrentNavigateItem(const ActionEvent&) {
+    // Tab may have moved the focus in this very frame.
+    if (!IsCovered()) FollowFocus();
     if (currentNavigateItem && !IsCovered()) currentNavigateItem->Activate();
 }
 
@@ -101,6 +142,8 @@ void PausePopup::Highlight(int position) {
     item->Select();
     currentNavigateItem = item;
     selectedIndex = position;
+    // The focus follows, so that its ring and Enter agree with the highlight.
+    if (item->ActionButton()) item->ActionButton()->Select();
 }
 
 void PausePopup::ResetNavigateItemHighlight() {

@@ -93,6 +93,8 @@ void HeroDetailsUI::OnTabClick(HeroDetailType heroDetailType) {
 
 void HeroDetailsUI::ShowTalents() {
     tooltipTransform->GetNode()->SetActive(false);
+    // It lies over the whole page, and would be a stop of the keys' focus while it has nothing to close.
+    dismissButton->SetInteractable(false);
     selectedTalentUI = nullptr;
     talent1UI->SetHighlight(false);
     talent2UI->SetHighlight(false);
@@ -108,6 +110,7 @@ void HeroDetailsUI::OnTalentSkillSelected(const Orbisvale::Data::CMS::SkillModel
                                           const Ref<TalentSkillUI>& skillUI) {
     if (skillUI == selectedTalentUI) return;
     tooltipTransform->GetNode()->SetActive(true);
+    dismissButton->SetInteractable(true);
     tooltipText->SetText(model.Description());
     tooltipTransform->SetAnchoredPosition(skillUI->tooltipAnchor->AnchoredPosition());
 
@@ -121,5 +124,6 @@ void HeroDetailsUI::OnDismissButtonClicked() {
     selectedTalentUI->SetHighlight(false);
     selectedTalentUI = nullptr;
     tooltipTransform->GetNode()->SetActive(false);
+    dismissButton->SetInteractable(false);
     tooltipText->SetText("");
 }

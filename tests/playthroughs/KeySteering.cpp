@@ -1,0 +1,129 @@
+#include "KeySteering.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/core/Shared.h"
+#include "engine/core/Text.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/UISystem.h"
+
+using namespace Engine;
+
+namespace {
+
+/// More than any view of the game has controls.
+constexpr int kMostPresses = 48;
+
+UISystem& UI() {
+    return Shared<UISystem>();
+}
+
+Vector2 Middle(const Ref<Control>& control) {
+    return Rect::Of(control->GetNode().Get())->ScreenArea().Center();
+}
+
+std::string Describe(const Ref<Control>& control) {
+    return control ? control->GetNode()->Path() : std::string("nothing");
+}
+
+}  // namespace
+
+void KeySteering::Press(std::string_view target) {
+    Focus(target);
+    Submit();
+}
+
+void KeySteering::Focus(std::string_view target) {
+    ui.Wait(target);
+    const Ref<Control> wanted = ControlOf(target);
+    if (!wanted) throw std::runtime_error(fmt::format("\"{}\" is not a control, nor in one", target));
+    Focus(wanted, target);
+}
+
+void KeySteering::Focus(const Ref<Control>& wanted, std::string_view name) {
+    if (Focused() == wanted) return;
+    device == EDevice::Keyboard ? TabTo(wanted, name) : SteerTo(wanted, name);
+}
+
+void KeySteering::Submit() {
+    Key(device == EDevice::Keyboard ? EKey::Enter : EKey::PadSouth);
+}
+
+void KeySteering::Back() {
+    Key(device == EDevice::Keyboard ? EKey::Escape : EKey::PadEast);
+}
+
+void KeySteering::Step(bool right, int count) {
+    const bool pad = device == EDevice::Pad;
+    Key(right ? (pad ? EKey::PadRight : EKey::Right) : (pad ? EKey::PadLeft : EKey::Left), count);
+}
+
+void KeySteering::Key(EKey key, int count, bool shift) {
+    for (int press = 0; press < count; ++press) ui.Key({.key = key, .shift = shift});
+}
+
+Ref<Control> KeySteering::Focused() {
+    const Ref<Control>& selected = UI().Selected();
+    return selected && selected->GetNode()->IsActiveInScene() ? selected : nullptr;
+}
+
+Ref<Control> KeySteering::ControlOf(std::string_view target) {
+    for (Ref<Node> node = UIDriver::Find(target); node; node = node->Parent()) {
+        if (const auto control = node->GetComponent<Control>()) return control;
+    }
+    return nullptr;
+}
+
+std::vector<Ref<Control>> KeySteering::Reachable() {
+    std::vector<Ref<Control>> reachable;
+    for (const ShownNode& shown : UI().ShownNodes()) {
+        const auto control = shown.node->GetComponent<Control>();
+        if (!control || !control->IsEnabled() || !control->IsInteractable()) continue;
+        if (!UI().Reaches(shown.area.Center(), *shown.node)) continue;
+        if (std::ranges::find(reachable, control) == reachable.end()) reachable.push_back(control);
+    }
+    return reachable;
+}
+
+void KeySteering::TabTo(const Ref<Control>& wanted, std::string_view target) {
+    std::vector<Ref<Control>> visited;
+    for (int press = 0; press < kMostPresses && Focused() != wanted; ++press) {
+        Key(EKey::Tab);
+        visited.push_back(Focused());
+    }
+    if (Focused() != wanted) Fail(target, visited);
+}
+
+// Towards the control along the axis on which it lies further off; when that moves nothing, along the other, and at
+// last the other way along the row.
+void KeySteering::SteerTo(const Ref<Control>& wanted, std::string_view target) {
+    std::vector<Ref<Control>> visited;
+    for (int press = 0; press < kMostPresses && Focused() != wanted; ++press) {
+        // The first press of a pad shows the focus, where the view starts it.
+        if (!Focused()) Key(EKey::PadDown);
+        const Ref<Control> from = Focused();
+        if (!from || std::ranges::count(visited, from) > 2) Fail(target, visited);
+        visited.push_back(from);
+
+        const Vector2 offset = Middle(wanted) - Middle(from);
+        const EKey across = offset.x > 0 ? EKey::PadRight : EKey::PadLeft;
+        const EKey along = offset.y > 0 ? EKey::PadUp : EKey::PadDown;
+        const bool mostlyAcross = std::abs(offset.x) > std::abs(offset.y);
+        Key(mostlyAcross ? across : along);
+        if (Focused() == from) Key(mostlyAcross ? along : across);
+        // A row that the keys walk as a list, from one end to the other, as the pause menu's.
+        if (Focused() == from) Key(across == EKey::PadRight ? EKey::PadLeft : EKey::PadRight);
+        if (Focused() == from) Fail(target, visited);
+    }
+    if (Focused() != wanted) Fail(target, visited);
+}
+
+void KeySteering::Fail(std::string_view target, const std::vector<Ref<Control>>& visited) {
+    std::vector<std::string> names;
+    std::ranges::transform(visited, std::back_inserter(names), Describe);
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    throw std::runtime_error(fmt::format("The focus did not reach \"{}\"; it went to: {}; the screen says: {}", target,
+                                         Text::Join(names, ", "), Text::Join(UIDriver::Texts(), " | ")));
+}

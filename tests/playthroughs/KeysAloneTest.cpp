@@ -1,0 +1,197 @@
+// A first day played with the keyboard alone, and one with the pad alone: no tap, no pointer. Each looks where the
+// focus is and presses until it is where it should be, as a player would.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "KeySteering.h"
+#include "analytics/driver/Analytics.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Slider.h"
+#include "home/HomeServices.h"
+#include "skills/skills/BaseSkill.h"
+#include "support/game/BattleHarness.h"
+#include "support/game/HomeWalk.h"
+#include "support/game/MenuHarness.h"
+
+using namespace Engine;
+using testing::IsEmpty;
+using EDevice = KeySteering::EDevice;
+using HomeServices::GameData;
+
+namespace {
+
+class FirstDay : public testing::TestWithParam<EDevice> {
+protected:
+    FirstDay() : keys(game, GetParam()) {}
+
+    bool IsPad() const { return GetParam() == EDevice::Pad; }
+
+    /// Lets whatever the press starts come to rest.
+    void Press(std::string_view target) {
+        keys.Press(target);
+        walk.Settle();
+    }
+    void Back() {
+        keys.Back();
+        walk.Settle();
+    }
+    void Key(EKey keyboard, EKey pad) {
+        keys.Key(IsPad() ? pad : keyboard);
+        game.Frames(2);
+    }
+
+    void SignInAsAGuest() {
+        Press("Login/Guest");
+        constexpr const char* kAccept = "AgreementPopup/Window/Body/Actions/Accept";
+        constexpr const char* kStart = "Ready/StartGame";
+        for (int page = 0; page < 2; ++page) {
+            ASSERT_TRUE(game.RunUntil([&] { return UIDriver::CanTap(kAccept) || UIDriver::CanTap(kStart); }));
+            if (UIDriver::CanTap(kAccept)) Press(kAccept);
+        }
+        Press(kStart);
+        while (UIDriver::Find("NewsDetailPopup")) Back();
+        ASSERT_TRUE(UIDriver::Find("HomeScreen"));
+    }
+
+    /// Each opens over the home screen and closes with the back key.
+    void OpenAndCloseEveryPopupOfHome() {
+        const std::pair<const char*, const char*> popups[] = {
+            {"ChangeName", "ChangeNamePopup"}, {"Tools/Settings", "SettingsPopup"}, {"Tutorial", "TutorialDialog"},
+            {"Banner", "NewsDetailPopup"},     {"AddCore", "YesNoDialog"},
+        };
+        for (const auto& [button, popup] : popups) {
+            SCOPED_TRACE(popup);
+            Press(button);
+            EXPECT_TRUE(UIDriver::Find(popup));
+            // A banner opens the whole series of news, one over the next.
+            for (int closed = 0; closed < 5 && UIDriver::Find(popup); ++closed) Back();
+            EXPECT_FALSE(UIDriver::Find(popup));
+            EXPECT_TRUE(UIDriver::CanTap("HomeScreen/Play"));
+        }
+    }
+
+    void ChangeAVolumeAndTheStatistics() {
+        Press("Tools/Settings");
+        const auto music = UIDriver::Find("Music/Slider")->GetComponent<Slider>();
+        const float before = music->Value();
+        keys.Focus("Music/Slider");
+        keys.Step(/*right=*/false, 2);
+        EXPECT_LT(music->Value(), before);
+
+        ASSERT_TRUE(Analytics::Enabled());
+        Press("AnalyticsOptOutRow");
+        EXPECT_FALSE(Analytics::Enabled());
+        Back();
+    }
+
+    void EnrolIsoldeWithTidepearl() {
+        Press("HomeScreen/Menu/Heroes");
+        Press("Isolde");
+        Press("Enroll");
+        Press("Details");
+        Press("Weapon");
+        Press("Tidepearl");
+        Press("Equip");
+        Press("BackToList");
+        Press("Back");
+    }
+
+    void Deploy() {
+        Press("HomeScreen/Play");
+        Press("Deploy");
+        BattleHarness::WaitForBattle(game);
+        game.Advance(1);
+    }
+
+    void PickACard() {
+        BattleHarness::Hero().CheatLevelUp();
+        ASSERT_TRUE(game.RunUntil([] { return bool(UIDriver::Find("LevelUpDialog")); }, 5));
+        game.Advance(1.5f);
+        keys.Step(/*right=*/true);
+        keys.Submit();
+        ASSERT_TRUE(game.RunUntil([] { return !UIDriver::Find("LevelUpDialog"); }, 5));
+        EXPECT_EQ(Time::Scale(), 1);
+    }
+
+    void UseTheTalentAndTheUltimate() {
+        const auto talent = BattleHarness::Hero().TalentSkillSlots()[0].skill;
+        const auto ultimate = BattleHarness::Hero().WeaponSkill();
+        ASSERT_TRUE(talent->CanApplySkill() && ultimate->CanApplySkill());
+        Key(EKey::Q, EKey::PadWest);
+        Key(EKey::Space, EKey::PadSouth);
+        EXPECT_FALSE(talent->CanApplySkill());
+        EXPECT_FALSE(ultimate->CanApplySkill());
+    }
+
+    void PauseAndQuit() {
+        Key(EKey::Escape, EKey::PadStart);
+        ASSERT_TRUE(UIDriver::Find("PausePopup"));
+        EXPECT_EQ(Time::Scale(), 0);
+
+        // The settings over the menu hear the arrows, which the menu takes for itself while it is on top.
+        Press("PausePopup/Window/Actions/Settings");
+        const auto effects = ui.Wait("Effects/Slider")->GetComponent<Slider>();
+        const float before = effects->Value();
+        keys.Focus("Effects/Slider");
+        keys.Step(/*right=*/true, 2);
+        EXPECT_GT(effects->Value(), before);
+        Back();
+        EXPECT_FALSE(UIDriver::CanTap("Effects/Slider"));
+        EXPECT_EQ(Time::Scale(), 0);
+        EXPECT_EQ(KeySteering::Focused(), KeySteering::ControlOf("PausePopup/Window/Actions/Settings"));
+
+        Press("Quit battle");
+        Press("Home");
+        walk.Settle();
+        EXPECT_TRUE(game.RunUntil([] { return UIDriver::CanTap("HomeScreen/Play"); }, 10));
+    }
+
+    GameHarness game;
+    UIDriver ui{game};
+    HomeWalk walk{game};
+    KeySteering keys;
+};
+
+TEST_P(FirstDay, GoesFromSignInToABattleAndHome) {
+    SignInAsAGuest();
+    // While a guest, since the way to more Core asks for an account only then.
+    OpenAndCloseEveryPopupOfHome();
+    if (!IsPad()) {
+        // A pad has nothing to type with.
+        game.Backend().GrantCore(500);
+        Press("Tools/Settings");
+        Press("Link");
+        keys.Focus("EmailStep/Email");
+        ui.Type(MenuHarness::kEmail);
+        Press("Send code");
+        keys.Focus("CodeStep/Code");
+        ui.Type(game.Backend().LastSignInCode(MenuHarness::kEmail));
+        Press("Verify");
+        Press("OK");
+
+        Press("HomeScreen/Menu/Shop");
+        Press("Tabs/Tab1");
+        keys.Focus(ui.Wait("Bram")->Parent()->Find("Buy")->GetComponent<Control>(), "Bram's Buy");
+        keys.Submit();
+        walk.Settle();
+        Press("Confirm");
+        Press("OK");
+        Press("Back");
+        EXPECT_EQ(GameData().CoreBalance(), 100);
+    }
+    walk.GrantAll();
+
+    EnrolIsoldeWithTidepearl();
+    ChangeAVolumeAndTheStatistics();
+    Deploy();
+    EXPECT_EQ(GameData().SelectedHeroCode + " " + GameData().SelectedWeaponCode, "H02 W03");
+    PickACard();
+    UseTheTalentAndTheUltimate();
+    PauseAndQuit();
+    EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(ByKeysOrPad, FirstDay, testing::Values(EDevice::Keyboard, EDevice::Pad),
+                         [](const auto& info) { return info.param == EDevice::Pad ? "Pad" : "Keyboard"; });
+
+}  // namespace

@@ -1,0 +1,261 @@
+// Every screen, popup and dialog of the game, walked by Tab: it reaches each control that a tap would reach, and
+// never one of a view beneath.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "KeySteering.h"
+#include "battle/screens/LevelUpDialog.h"
+#include "content/ConfigManager.h"
+#include "engine/scene/Scenes.h"
+#include "framework/dispatcher/MessageIds.h"
+#include "framework/dispatcher/MessageSender.h"
+#include "framework/ui/UIService.h"
+#include "home/HomeScreen.h"
+#include "home/HomeServices.h"
+#include "home/roster/HeroRosterScreen.h"
+#include "home/roster/HeroScreen.h"
+#include "home/shop/ShopScreen.h"
+#include "home/worldmap/WorldmapScreen.h"
+#include "skills/skills/BaseSkill.h"
+#include "support/game/BattleHarness.h"
+#include "support/game/HomeWalk.h"
+#include "support/game/MenuHarness.h"
+
+using namespace Engine;
+using testing::Each;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::Not;
+using testing::StartsWith;
+
+namespace {
+
+using Orbisvale::UI::Screen::HeroScreen;
+using Orbisvale::UI::Screen::HomeScreen;
+
+/// The view that takes input: the last dialog, else the last popup, else the screen.
+Ref<Node> TopView() {
+    const Ref<Node> root = Scenes::Find("MainUI");
+    for (const char* layer : {"DialogRoot", "PopupRoot", "ScreenRoot"}) {
+        const auto views = root->Find(layer)->Children();
+        for (auto view = views.rbegin(); view != views.rend(); ++view) {
+            if ((*view)->IsActiveInScene() && !(*view)->IsDestroyRequested()) return *view;
+        }
+    }
+    return nullptr;
+}
+
+std::string PathOf(const Ref<Control>& control) {
+    return control ? control->GetNode()->Path() : "nothing";
+}
+
+/// Twice round, from wherever the focus starts.
+void ExpectTabGoesThroughTheTopView(EngineHarness& game) {
+    KeySteering keys(game, KeySteering::EDevice::Keyboard);
+    const Ref<Node> top = TopView();
+    ASSERT_TRUE(top);
+    std::vector<std::string> reachable;
+    std::ranges::transform(KeySteering::Reachable(), std::back_inserter(reachable), PathOf);
+    ASSERT_THAT(reachable, Not(IsEmpty())) << top->Path();
+
+    std::vector<std::string> visited;
+    for (std::size_t press = 0; press < 2 * reachable.size() + 2; ++press) {
+        keys.Key(EKey::Tab);
+        visited.push_back(PathOf(KeySteering::Focused()));
+    }
+    EXPECT_THAT(visited, IsSupersetOf(reachable));
+    EXPECT_THAT(visited, Each(StartsWith(top->Path() + "/")));
+}
+
+struct View {
+    const char* name;
+    std::function<void(MenuHarness&)> open;
+};
+
+/// With the day's news closed.
+void OpenHome(MenuHarness& game) {
+    game.OpenScreen<HomeScreen>();
+    while (UIDriver::Find("NewsDetailPopup")) {
+        game.ui.Key(EKey::Escape);
+        game.Settle();
+    }
+}
+
+/// From the home screen, by taps: only the walk through the opened view is by keys.
+std::function<void(MenuHarness&)> TapsFromHome(std::vector<std::string_view> targets) {
+    return [targets](MenuHarness& game) {
+        OpenHome(game);
+        for (const std::string_view target : targets) {
+            game.ui.WaitAndTap(target);
+            game.Settle();
+        }
+    };
+}
+
+template <class T>
+void Open(MenuHarness& game) {
+    game.OpenScreen<T>();
+}
+
+void Ask(MenuHarness& game) {
+    OpenHome(game);
+    UIService::Ask({.title = "Leave?", .content = "Sure?"}).Forget();
+    game.Settle();
+}
+
+void Notify(MenuHarness& game) {
+    OpenHome(game);
+    UIService::ShowNotificationDialog("Saved", "Done").Forget();
+    game.Settle();
+}
+
+void WarnAtLength(MenuHarness& game) {
+    OpenHome(game);
+    UIService::ShowLargeErrorDialog("Something went wrong, and here is all of it.").Forget();
+    game.Settle();
+}
+
+void News(MenuHarness& game) {
+    OpenHome(game);
+    UIService::ShowNewsPopup().Forget();
+    game.Settle();
+}
+
+TEST(TabOrder, EveryHomeViewIsWalkedWholeAndAlone) {
+    const View views[] = {
+        {"home", OpenHome},
+        {"roster", Open<HeroRosterScreen>},
+        {"roster details",
+         [](MenuHarness& game) {
+             Open<HeroRosterScreen>(game);
+             game.ui.WaitAndTap("Details");
+             game.Settle();
+         }},
+        {"roster weapons",
+         [](MenuHarness& game) {
+             Open<HeroRosterScreen>(game);
+             for (const char* target : {"Details", "Weapon"}) {
+                 game.ui.WaitAndTap(target);
+                 game.Settle();
+             }
+         }},
+        {"hero", Open<HeroScreen>},
+        {"shop", Open<ShopScreen>},
+        {"world map", Open<WorldmapScreen>},
+        {"settings", TapsFromHome({"Settings"})},
+        {"change name", TapsFromHome({"ChangeName"})},
+        {"delete account", TapsFromHome({"Settings", "Delete account"})},
+        {"help", TapsFromHome({"Tutorial"})},
+        {"top-ups", TapsFromHome({"AddCore"})},
+        {"news", News},
+        {"question", Ask},
+        {"notice", Notify},
+        {"long notice", WarnAtLength},
+    };
+    for (const View& view : views) {
+        SCOPED_TRACE(view.name);
+        MenuHarness game({.ownsEverything = true, .core = 1000});
+        view.open(game);
+        ExpectTabGoesThroughTheTopView(game);
+    }
+}
+
+TEST(TabOrder, TheGuestsGateAndTheEmailLoginAreWalkedWhole) {
+    const View views[] = {
+        {"account required", TapsFromHome({"AddCore"})},
+        {"e-mail", TapsFromHome({"AddCore", "Yes"})},
+    };
+    for (const View& view : views) {
+        SCOPED_TRACE(view.name);
+        MenuHarness game({.isGuest = true});
+        view.open(game);
+        ExpectTabGoesThroughTheTopView(game);
+    }
+}
+
+TEST(TabOrder, SignInAndConsentAreWalkedWhole) {
+    GameHarness game;
+    UIDriver ui(game);
+    HomeWalk walk(game);
+    ui.Wait("Play as guest");
+    walk.Settle();
+    {
+        SCOPED_TRACE("sign-in");
+        ExpectTabGoesThroughTheTopView(game);
+    }
+    ui.WaitAndTap("Play as guest");
+    walk.Settle();
+    SCOPED_TRACE("consent");
+    ExpectTabGoesThroughTheTopView(game);
+}
+
+TEST(TabOrder, EveryBattleViewIsWalkedWholeAndAlone) {
+    BattleHarness game({.quiet = true});
+    UIDriver ui(game);
+    {
+        SCOPED_TRACE("battle");
+        ExpectTabGoesThroughTheTopView(game);
+    }
+    const std::pair<const char*, std::vector<std::string_view>> menus[] = {
+        {"pause", {"Pause"}},
+        {"settings in battle", {"Settings"}},
+    };
+    for (const auto& [name, taps] : menus) {
+        SCOPED_TRACE(name);
+        for (const std::string_view target : taps) ui.WaitAndTap(target);
+        game.Advance(1);
+        ExpectTabGoesThroughTheTopView(game);
+    }
+    ui.Key(EKey::Escape);
+    ui.Key(EKey::Escape);
+    game.Advance(1);
+
+    {
+        SCOPED_TRACE("level-up");
+        BattleHarness::Hero().CheatLevelUp();
+        ASSERT_TRUE(game.RunUntil([] { return !Scenes::FindAll<Orbisvale::UI::LevelUpDialog>().empty(); }, 5));
+        game.Advance(1.5f);
+        ExpectTabGoesThroughTheTopView(game);
+        Scenes::FindAll<Orbisvale::UI::LevelUpDialog>().at(0)->Hide();
+        game.Advance(1);
+    }
+    SCOPED_TRACE("result");
+    BattleHarness::Kill(BattleHarness::Hero());
+    ui.Wait("BattleResultDialog");
+    game.Advance(2);
+    ExpectTabGoesThroughTheTopView(game);
+}
+
+// Enter presses what the focus shows, also where the dialog walks its cards by itself.
+TEST(TabOrder, EnterTakesTheWayBackOfAReplacementThatTabReached) {
+    BattleHarness game({.quiet = true});
+    UIDriver ui(game);
+    const auto row = [](std::string_view code) {
+        return Orbisvale::BattleController::ConfigManager().SkillDatas()->GetSkillByCodeLevel(code, 1);
+    };
+    int slot = 4;
+    for (const char* code : {"CBT-01", "CBT-03", "CBT-05", "CBT-08"}) {
+        game.Await(BattleHarness::Hero().SetSkillToSkillSlot(slot++, row(code)));
+    }
+    Tovrin::Dispatcher::MessageSender::SendMessage(MessageIds::kUpdateSkillList);
+    BattleHarness::Hero().CheatLevelUp();
+    const auto offer = ui.Wait("LevelUpDialog")->GetComponent<Orbisvale::UI::LevelUpDialog>();
+    offer->SetupOptions({row("CBT-02"), row("CBT-04")}, {});
+    offer->Show().Forget();
+    game.Advance(0.1f);
+    ui.Tap("Firebolt");
+    ui.Wait("ReplaceSkillDialog");
+    game.Advance(1);
+
+    KeySteering keys(game, KeySteering::EDevice::Keyboard);
+    keys.Focus("ReplaceSkillDialog/Page/Header/Back");
+    keys.Submit();
+    game.Advance(0.5f);
+    EXPECT_FALSE(UIDriver::Find("ReplaceSkillDialog"));
+    EXPECT_TRUE(UIDriver::CanTap("Firebolt"));
+    EXPECT_EQ(BattleHarness::Hero().SkillSlots()[4].skill->SkillDataCMS()->SkillCode(), "CBT-01");
+}
+
+}  // namespace
