@@ -14,6 +14,7 @@ namespace Engine {
 
 class Control;
 class DrawList;
+class PageScroller;
 class ScrollView;
 class UISystem;
 struct UIItem;
@@ -55,8 +56,8 @@ private:
     void Step(Vector2 direction);
     void Cycle(int step);
     void Page(int direction);
-    /// The topmost scroll view that can be reached and holds no control, such as a page of text.
-    Ref<ScrollView> TextPage();
+    /// The topmost page that can be reached and holds no control, such as a page of text or a web page.
+    Ref<PageScroller> TextPage();
     void FocusFirst(const std::vector<Target>& targets);
     void Focus(const Target& target);
 
