@@ -30,6 +30,11 @@ public:
     /// A pointer press, or a key that the game took for itself.
     void HideRing() { ringShown = false; }
     bool IsRingShown() const { return ringShown; }
+    /// As an arrow key would, and it shows the ring.
+    void Move(Vector2 direction) {
+        ringShown = true;
+        Step(direction);
+    }
     /// The control that Escape took out of editing, which the focus should not go straight back to.
     void Forget(const Control* control);
 
