@@ -98,6 +98,13 @@ protected:
 
     void Deploy() {
         Press("HomeScreen/Play");
+        // The world map keeps left and right for its stages: the mode choice is reached by up and down.
+        const auto mode = [] { return GameData().SelectedGameMode; };
+        const auto before = mode();
+        Press("Mode/Switch");
+        EXPECT_NE(mode(), before);
+        Press("Mode/Switch");
+        EXPECT_EQ(mode(), before);
         Press("Deploy");
         BattleHarness::WaitForBattle(game);
         game.Advance(1);

@@ -8,14 +8,17 @@
 #include "KeySteering.h"
 #include "battle/screens/LevelUpDialog.h"
 #include "content/ConfigManager.h"
+#include "engine/platform/Browser.h"
 #include "engine/scene/Scenes.h"
 #include "framework/dispatcher/MessageIds.h"
 #include "framework/dispatcher/MessageSender.h"
+#include "framework/startup/GameModeDialog.h"
 #include "framework/ui/UIService.h"
 #include "home/HomeScreen.h"
 #include "home/HomeServices.h"
 #include "home/roster/HeroRosterScreen.h"
 #include "home/roster/HeroScreen.h"
+#include "home/roster/SkillSlotsDialog.h"
 #include "home/shop/ShopScreen.h"
 #include "home/worldmap/WorldmapScreen.h"
 #include "skills/skills/BaseSkill.h"
@@ -32,6 +35,7 @@ using testing::StartsWith;
 
 namespace {
 
+using Orbisvale::UI::Dialog::SkillSlotsDialog;
 using Orbisvale::UI::Screen::HeroScreen;
 using Orbisvale::UI::Screen::HomeScreen;
 
@@ -117,6 +121,32 @@ void WarnAtLength(MenuHarness& game) {
     game.Settle();
 }
 
+/// With the stage's endless mode open, so that the mode choice can be pressed.
+void WorldmapWithItsModeChoice(MenuHarness& game) {
+    game.OpenScreen<WorldmapScreen>();
+    const Ref<Control> choice = KeySteering::ControlOf("Mode/Switch");
+    ASSERT_TRUE(choice && choice->IsInteractable());
+}
+
+/// A cash purchase that no browser took.
+void CheckoutAddress(MenuHarness& game) {
+    Browser::SetOpener([](const std::string&) { return false; });
+    game.OpenScreen<ShopScreen>();
+    game.Tap("Core");
+    TapBuy(game, "300 Core");
+    game.Tap("Confirm");
+    game.ui.Wait("Pay in Your Browser");
+    game.Settle();
+    ASSERT_EQ(TopView()->name, "CheckoutAddressDialog");
+}
+
+void ChooseAMode(MenuHarness& game) {
+    OpenHome(game);
+    game.Await(UIService::CreateDialog<Orbisvale::GameModeDialog>())->Show().Forget();
+    game.Settle();
+    ASSERT_EQ(TopView()->name, "GameModeDialog");
+}
+
 void News(MenuHarness& game) {
     OpenHome(game);
     UIService::ShowNewsPopup().Forget();
@@ -143,7 +173,8 @@ TEST(TabOrder, EveryHomeViewIsWalkedWholeAndAlone) {
          }},
         {"hero", Open<HeroScreen>},
         {"shop", Open<ShopScreen>},
-        {"world map", Open<WorldmapScreen>},
+        {"checkout address", CheckoutAddress},
+        {"world map with its mode choice", WorldmapWithItsModeChoice},
         {"settings", TapsFromHome({"Settings"})},
         {"change name", TapsFromHome({"ChangeName"})},
         {"delete account", TapsFromHome({"Settings", "Delete account"})},
@@ -153,6 +184,7 @@ TEST(TabOrder, EveryHomeViewIsWalkedWholeAndAlone) {
         {"question", Ask},
         {"notice", Notify},
         {"long notice", WarnAtLength},
+        {"mode notice", ChooseAMode},
     };
     for (const View& view : views) {
         SCOPED_TRACE(view.name);
@@ -213,6 +245,18 @@ TEST(TabOrder, EveryBattleViewIsWalkedWholeAndAlone) {
     game.Advance(1);
 
     {
+        SCOPED_TRACE("skill slots");
+        const auto dialog = game.Await(UIService::CreateDialog<SkillSlotsDialog>());
+        dialog->SetAssignSkill(
+            Orbisvale::BattleController::ConfigManager().SkillDatas()->GetSkillByCodeLevel("CBT-02", 1));
+        dialog->Show().Forget();
+        game.Advance(1);
+        ASSERT_EQ(TopView()->name, "SkillSlotsDialog");
+        ExpectTabGoesThroughTheTopView(game);
+        dialog->Hide();
+        game.Advance(1);
+    }
+    {
         SCOPED_TRACE("level-up");
         BattleHarness::Hero().CheatLevelUp();
         ASSERT_TRUE(game.RunUntil([] { return !Scenes::FindAll<Orbisvale::UI::LevelUpDialog>().empty(); }, 5));
@@ -248,6 +292,11 @@ TEST(TabOrder, EnterTakesTheWayBackOfAReplacementThatTabReached) {
     ui.Tap("Firebolt");
     ui.Wait("ReplaceSkillDialog");
     game.Advance(1);
+    {
+        SCOPED_TRACE("replacement");
+        ASSERT_EQ(TopView()->name, "ReplaceSkillDialog");
+        ExpectTabGoesThroughTheTopView(game);
+    }
 
     KeySteering keys(game, KeySteering::EDevice::Keyboard);
     keys.Focus("ReplaceSkillDialog/Page/Header/Back");

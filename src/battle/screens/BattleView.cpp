@@ -1,7 +1,6 @@
 #include "battle/screens/BattleView.h"
 
 #include "content/ConfigManager.h"
-#include "engine/input/InputAction.h"
 #include "framework/services/StringUtil.h"
 #include "framework/ui/UIScreenBase.h"
 
@@ -9,10 +8,6 @@ using StringUtil::FormatNumberWithComma;
 
 namespace BattleView {
 namespace {
-
-constexpr double kSecondsBetweenSteps = 0.2;
-/// A repeat that falls due on time may be seen up to a frame early against the last step.
-constexpr double kRepeatSlack = 0.05;
 
 std::string Whole(float value) {
     return FormatNumberWithComma(Engine::FloorToInt(value));
@@ -51,13 +46,6 @@ std::string SpeedText() {
     const auto& hero = Hero();
     return WithGain(FormatNumberWithComma(hero.MoveSpeed()),
                     FormatNumberWithComma(hero.MoveSpeed() - hero.HeroData()->MovementSpeed()));
-}
-
-bool NavigationPace::TryStep(const Engine::ActionEvent& action) {
-    const double now = Engine::Time::RealNow();
-    if (action.repeat && now - lastStep < kSecondsBetweenSteps - kRepeatSlack) return false;
-    lastStep = now;
-    return true;
 }
 
 }  // namespace BattleView

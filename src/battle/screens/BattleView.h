@@ -30,15 +30,4 @@ std::string HitPointsText();
 std::string DamageText();
 std::string SpeedText();
 
-/// Lets a held key or stick move a selection only so often. Every fresh press moves it: quick presses are not lost.
-/// It runs on real time, since the battle is paused.
-class NavigationPace {
-public:
-    /// True, and noted, for a press, and for a repeat when enough time has passed since the last step.
-    bool TryStep(const Engine::ActionEvent& action);
-
-private:
-    double lastStep = -1;
-};
-
 }  // namespace BattleView

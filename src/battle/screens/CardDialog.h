@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/screens/BattleView.h"
+#include "framework/ui/NavigationPace.h"
 #include "framework/ui/UIDialogBase.h"
 
 namespace Engine {
@@ -61,7 +62,7 @@ private:
     Engine::Ref<Engine::Label> speedText;
 
     int iCurrentSelectedIndex = 0;
-    BattleView::NavigationPace lastNavigate;
+    NavigationPace lastNavigate;
     std::shared_ptr<Engine::InputAction> inputActionNavigate;
     std::shared_ptr<Engine::InputAction> inputActionSubmit;
 };

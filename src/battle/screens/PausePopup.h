@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/screens/BattleView.h"
+#include "framework/ui/NavigationPace.h"
 #include "framework/ui/UIPopupBase.h"
 
 class AutoScrollText;
@@ -102,6 +103,6 @@ private:
     int selectedIndex = 0;
     bool listening = false;
     bool steering = false;
-    BattleView::NavigationPace lastNavigateTime;
+    NavigationPace lastNavigateTime;
     Engine::Ref<NavigateUIItem> currentNavigateItem;
 };

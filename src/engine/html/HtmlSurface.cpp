@@ -20,6 +20,8 @@ constexpr float kBarWidth = 6;
 /// Kept free at the right for the scroll bar.
 constexpr float kGutter = 20;
 constexpr Color kBarColor{1, 1, 1, 0.3f};
+/// In CSS pixels: a scroll shorter than this did not move the page.
+constexpr float kNegligible = 0.01f;
 
 glm::ivec2 ViewportOf(const Area& area, float scale) {
     return {FloorToInt((area.Size().x - kGutter) / scale), FloorToInt(area.Size().y / scale)};
@@ -112,6 +114,17 @@ void HtmlSurface::OnDrag(const PointerEvent& event) {
 bool HtmlSurface::OnWheel(Vector2 notches) {
     ScrollBy(-notches * kUnitsPerNotch);
     return true;
+}
+
+Area HtmlSurface::PageFrame() const {
+    return view && view->page ? GetRect()->ScreenArea() : Area{};
+}
+
+bool HtmlSurface::ScrollPage(float shares) {
+    if (!view || !view->page) return false;
+    const Vector2 before = scrolled;
+    ScrollBy({0, shares * GetRect()->LocalArea().Size().y});
+    return glm::distance(before, scrolled) > kNegligible;
 }
 
 /// `distance` is how far the page moves.

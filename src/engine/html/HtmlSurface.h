@@ -1,4 +1,5 @@
-/// The part of an `HtmlView` that lies in the interface: it paints the page, and scrolls and zooms it.
+/// The part of an `HtmlView` that lies in the interface: it paints the page, and scrolls and zooms it. The arrows and
+/// Page Up / Page Down scroll it too, when it is the topmost page.
 #pragma once
 
 #include <optional>
@@ -6,6 +7,7 @@
 
 #include "engine/tasks/Task.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/PageScroller.h"
 #include "engine/ui/Pointer.h"
 
 namespace Engine {
@@ -13,7 +15,7 @@ namespace Engine {
 class HtmlView;
 struct PageMark;
 
-class HtmlSurface : public Graphic, public PressHandler, public DragHandler {
+class HtmlSurface : public Graphic, public PressHandler, public DragHandler, public PageScroller {
 public:
     /// Back to the top, and to the plain size.
     void Rewind();
@@ -22,6 +24,8 @@ public:
     void OnPointerClick(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     bool OnWheel(Vector2 notches) override;
+    Area PageFrame() const override;
+    bool ScrollPage(float shares) override;
 
     Ref<HtmlView> view;
 

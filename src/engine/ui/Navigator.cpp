@@ -8,6 +8,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/PageScroller.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Shape.h"
@@ -186,7 +187,7 @@ void Navigator::Step(Vector2 direction) {
             return slider->Nudge(static_cast<int>(direction.x));
     }
     if (!across) {
-        if (const Ref<ScrollView> page = TextPage(); page && page->Advance({0, -direction.y * kLineShare})) return;
+        if (const Ref<PageScroller> page = TextPage(); page && page->ScrollPage(-direction.y * kLineShare)) return;
     }
     const std::vector<Target> targets = Targets();
     if (!current) return FocusFirst(targets);
@@ -238,23 +239,22 @@ void Navigator::Page(int direction) {
         }
         if (best) return Focus(*best);
     }
-    if (const Ref<ScrollView> page = TextPage()) page->Advance({0, static_cast<float>(direction) * kPageShare});
+    if (const Ref<PageScroller> page = TextPage()) page->ScrollPage(static_cast<float>(direction) * kPageShare);
 }
 
-Ref<ScrollView> Navigator::TextPage() {
+Ref<PageScroller> Navigator::TextPage() {
     const std::vector<UIItem> items = system.ScreenItems();
-    std::vector<Ref<ScrollView>> withControls;
+    std::vector<Ref<Node>> withControls;
     for (std::size_t index = 0; index < items.size(); ++index) {
         const auto target = TargetOf(items, index);
-        if (target && target->scroller) withControls.push_back(target->scroller);
+        if (target && target->scroller) withControls.push_back(target->scroller->GetNode());
     }
     for (std::size_t index = items.size(); index-- > 0;) {
         const Ref<Node>& node = items[index].rect->GetNode();
-        const Ref<ScrollView> scroller = node->GetComponent<ScrollView>();
-        if (!scroller || !scroller->IsAtWork() || !scroller->Content()) continue;
-        if (std::ranges::find(withControls, scroller) != withControls.end()) continue;
-        const Area frame = scroller->Viewport()->ScreenArea();
-        if (!frame.IsEmpty() && !IsCovered(items, index, frame.Center(), *node)) return scroller;
+        const Ref<PageScroller> page = node->GetComponent<PageScroller>();
+        if (!page || std::ranges::find(withControls, node) != withControls.end()) continue;
+        const Area frame = page->PageFrame();
+        if (!frame.IsEmpty() && !IsCovered(items, index, frame.Center(), *node)) return page;
     }
     return nullptr;
 }

@@ -14,6 +14,7 @@ namespace Engine {
 
 class Control;
 class DrawList;
+class PageScroller;
 class ScrollView;
 class UISystem;
 struct UIItem;
@@ -29,6 +30,11 @@ public:
     /// A pointer press, or a key that the game took for itself.
     void HideRing() { ringShown = false; }
     bool IsRingShown() const { return ringShown; }
+    /// As an arrow key would, and it shows the ring.
+    void Move(Vector2 direction) {
+        ringShown = true;
+        Step(direction);
+    }
     /// The control that Escape took out of editing, which the focus should not go straight back to.
     void Forget(const Control* control);
 
@@ -55,8 +61,8 @@ private:
     void Step(Vector2 direction);
     void Cycle(int step);
     void Page(int direction);
-    /// The topmost scroll view that can be reached and holds no control, such as a page of text.
-    Ref<ScrollView> TextPage();
+    /// The topmost page that can be reached and holds no control, such as a page of text or a web page.
+    Ref<PageScroller> TextPage();
     void FocusFirst(const std::vector<Target>& targets);
     void Focus(const Target& target);
 

@@ -53,6 +53,10 @@ bool ScrollView::Advance(Vector2 shares) {
     return glm::distance(before, Hidden()) > kNegligible;
 }
 
+Area ScrollView::PageFrame() const {
+    return IsAtWork() && content ? Viewport()->ScreenArea() : Area{};
+}
+
 void ScrollView::Reveal(const Area& screenArea) {
     const Ref<Rect> viewport = Viewport();
     const Area frame = viewport->ScreenArea();

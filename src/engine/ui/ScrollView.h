@@ -3,13 +3,14 @@
 
 #include "engine/scene/Component.h"
 #include "engine/ui/Geometry.h"
+#include "engine/ui/PageScroller.h"
 #include "engine/ui/Pointer.h"
 
 namespace Engine {
 
 class Rect;
 
-class ScrollView : public Component, public DragHandler {
+class ScrollView : public Component, public DragHandler, public PageScroller {
 public:
     static void Describe(Fields<ScrollView>& fields);
 
@@ -26,6 +27,9 @@ public:
     bool Advance(Vector2 shares);
     /// Scrolls as little as brings the area, in screen pixels, into the viewport; its top, if it is too tall.
     void Reveal(const Area& screenArea);
+
+    Area PageFrame() const override;
+    bool ScrollPage(float shares) override { return Advance({0, shares}); }
 
     void OnLateUpdate() override;
     void OnDisabled() override;

@@ -52,6 +52,9 @@ public:
     bool IsFocusRingShown() const;
     /// What the arrow keys and Tab can reach now, in reading order: the topmost layer that takes input.
     std::vector<Ref<Control>> NavigableControls();
+    /// For a game's handler of steps that leaves a direction to the interface: the focus moves as the arrow key would
+    /// move it, and the ring shows, although the game took the key.
+    void MoveFocus(Vector2 direction);
 
     void PaintScreen(DrawList& list) override;
     void PaintWorld(const Camera& camera, DrawList& list) override;
@@ -79,6 +82,8 @@ private:
     Ref<Control> selected;
     std::unique_ptr<PointerRouter> pointers;
     std::unique_ptr<Navigator> navigator;
+    /// The game moved the focus in answer to this frame's key, which therefore leaves the ring shown.
+    bool focusMovedForGame = false;
 };
 
 }  // namespace Engine

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Shared.h"
 #include "engine/input/InputBindings.h"
@@ -45,6 +46,11 @@ bool UISystem::IsFocusRingShown() const {
 
 std::vector<Ref<Control>> UISystem::NavigableControls() {
     return navigator->Reachable();
+}
+
+void UISystem::MoveFocus(Vector2 direction) {
+    navigator->Move(direction);
+    focusMovedForGame = true;
 }
 
 bool UISystem::Intercept(const InputEvent& event) {
@@ -97,10 +103,11 @@ void UISystem::HandleUnclaimed(const KeyInput& press) {
 }
 
 void UISystem::HandleClaimed(const KeyInput&) {
-    navigator->HideRing();
+    if (!std::exchange(focusMovedForGame, false)) navigator->HideRing();
 }
 
 void UISystem::FinishInput() {
+    focusMovedForGame = false;
     pointers->RefreshHover();
 }
 

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/core/Time.h"
+#include "engine/core/Shared.h"
 #include "engine/input/InputActions.h"
 #include "engine/scene/Registration.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UISystem.h"
 #include "framework/audio/BGMService.h"
 #include "framework/audio/VoiceService.h"
 #include "framework/services/GamePrefs.h"
@@ -29,7 +30,6 @@ using Orbisvale::EGameMode;
 namespace {
 
 constexpr const char* kNavigateAction = "Navigate";
-constexpr double kNavigatePauseSeconds = 0.2;
 
 }  // namespace
 
@@ -157,9 +157,9 @@ void WorldmapScreen::OnClickMapButton(const RecordPtr<MapItem>& item, const Ref<
 }
 
 void WorldmapScreen::OnNavigate(const ActionEvent& context) {
-    if (isDeploying || Time::RealNow() - lastNavigate <= kNavigatePauseSeconds) return;
-    lastNavigate = Time::RealNow();
-    if (context.value.x == 0) return;
+    if (isDeploying || !lastNavigate.TryStep(context)) return;
+    // Up and down are the interface's: they reach the mode choice, the leaderboard and the buttons.
+    if (context.value.x == 0) return Shared<UISystem>().MoveFocus(context.value);
 
     const int count = static_cast<int>(worldmapItems.size());
     selectedMapIndex = (selectedMapIndex + (context.value.x > 0 ? 1 : count - 1)) % count;

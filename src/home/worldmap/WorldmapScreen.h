@@ -7,6 +7,7 @@
 
 #include "backend/records/RecordPtr.h"
 #include "engine/tasks/Cancellation.h"
+#include "framework/ui/NavigationPace.h"
 #include "framework/ui/UIScreenBase.h"
 
 class MapDetailUI;
@@ -91,7 +92,7 @@ private:
 
     Engine::CancellationSource leaderboardCts;
     /// In real seconds.
-    double lastNavigate = 0;
+    NavigationPace lastNavigate;
     RecordPtr<MapProgressData> mapProgress;
     RecordPtr<MapItem> currentMapItem;
     int currentMapIndex = 0;

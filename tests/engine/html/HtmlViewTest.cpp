@@ -8,8 +8,11 @@
 #include "engine/platform/Browser.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Picture.h"
+#include "engine/ui/Control.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/UISystem.h"
 #include "support/engine/EngineHarness.h"
+#include "support/engine/UIDriver.h"
 
 namespace {
 
@@ -22,7 +25,9 @@ constexpr const char* kGreenSquare =
 constexpr const char* kPopup = R"({"Canvas": {"referenceSize": [1280, 720]}, "children": {
     "Back": {"Panel": {"color": "#161D33"}},
     "Area": {"Rect": {"anchor": "bottom-left", "position": [100, 100], "size": [900, 500]}},
-    "Dialog": {"Rect": {"anchor": "bottom-left", "position": [880, 60], "size": [200, 100]}, "Panel": {"color": "#FFFF00"}}}})";
+    "Dialog": {"Rect": {"anchor": "bottom-left", "position": [880, 60], "size": [200, 100]}, "Panel": {"color": "#FFFF00"}},
+    "Accept": {"extends": "Kit/MainButton", "Rect": {"anchor": "bottom-left", "position": [1060, 400], "size": [160, 60]}},
+    "Reject": {"extends": "Kit/Button", "Rect": {"anchor": "bottom-left", "position": [1060, 300], "size": [160, 60]}}}})";
 
 /// The page covers (100, 100) to (1000, 600), and a CSS pixel is 1.75 of the screen's.
 class HtmlViewTest : public testing::Test {
@@ -112,6 +117,47 @@ TEST_F(HtmlViewTest, IsClippedAtItsDepthAndScrollsByWheelAndDrag) {
 
     view->SetVisible(false);
     EXPECT_THAT(At(500, 300), IsColor("#161D33"));
+}
+
+// The page is 300 CSS pixels of red, then blue, then green: 1575 of the screen's, in a view from 100 to 600. A line is
+// 0.15 of the view (75), and a page 0.9 (450). Blue begins 525 below the top, and green 1050.
+TEST_F(HtmlViewTest, ArrowsAndPagesScrollItUntilItEndsAndThenMoveTheFocusBesideIt) {
+    Show(
+        "<body style='margin:0'><div style='height:300px;background:#f00'></div>"
+        "<div style='height:300px;background:#00f'></div><div style='height:300px;background:#0f0'></div>");
+    UIDriver ui(harness);
+    const auto focused = [] { return Shared<UISystem>().Focused()->GetNode()->name; };
+    const auto colorsMeetAt = [](float y, const char* above, const char* below) {
+        EXPECT_THAT(At(500, y + 3), IsColor(above)) << y;
+        EXPECT_THAT(At(500, y - 3), IsColor(below)) << y;
+    };
+    ui.Key(EKey::Tab);
+    ASSERT_EQ(focused(), "Accept");
+    EXPECT_THAT(At(500, 103), IsColor("#FF0000"));
+
+    ui.Key(EKey::Down);
+    colorsMeetAt(75 + 75, "#FF0000", "#0000FF");
+    ui.Key(EKey::PadDown);
+    colorsMeetAt(75 + 150, "#FF0000", "#0000FF");
+    ui.Key(EKey::Up);
+    ui.Key(EKey::PageUp);
+    EXPECT_THAT(At(500, 103), IsColor("#FF0000")) << "back at the top";
+    ui.Key(EKey::PageDown);
+    colorsMeetAt(75 + 450, "#FF0000", "#0000FF");
+    EXPECT_EQ(focused(), "Accept") << "the page has the arrows while it can move";
+
+    // A held button repeats: the page scrolls on to its end, and then the focus moves on.
+    Shared<Input>().Feed(KeyInput{.key = EKey::PadDown});
+    harness.Advance(2);
+    Shared<Input>().Feed(KeyInput{.key = EKey::PadDown, .down = false});
+    harness.Frame();
+    EXPECT_THAT(At(500, 103), IsColor("#00FF00"));
+    EXPECT_THAT(At(500, 597), IsColor("#00FF00"));
+    EXPECT_EQ(focused(), "Reject");
+
+    ui.Key(EKey::Up);
+    EXPECT_EQ(focused(), "Reject") << "back up the page scrolls again";
+    colorsMeetAt(600 - 1050 + 1000, "#0000FF", "#00FF00");
 }
 
 TEST_F(HtmlViewTest, AScriptSetsTheBodysStyleAndADoubleTapZooms) {

@@ -210,3 +210,24 @@ TEST_F(Focus, KeysThatTheGameHasBoundAreNeverAlsoAFocusMove) {
     harness.Frame();
     EXPECT_EQ(Focused(), "") << "no focus is forced on a screen whose game has the arrows";
 }
+
+// As the world map does: the game keeps a step across for itself, and leaves the focus the steps up and down.
+TEST_F(Focus, AGameThatHasTheArrowsCanLeaveSomeStepsToTheFocus) {
+    const Ref<InputActions> actions = Node::Create("Input")->AddComponent<InputActions>();
+    actions->SwitchMap("UI");
+    int across = 0;
+    actions->Find("Navigate")->performed.Add([&](const ActionEvent& event) {
+        if (event.value.x != 0) {
+            ++across;
+        } else {
+            Shared<UISystem>().MoveFocus(event.value);
+        }
+    });
+    Get<Button>("Deploy")->Select();
+    EXPECT_THAT(Walk({{EKey::Up}, {EKey::PadDown}, {EKey::Right}, {EKey::Down}}),
+                ElementsAre("Back", "Deploy", "Deploy", "Cancel"));
+    EXPECT_EQ(across, 1);
+    EXPECT_TRUE(Shared<UISystem>().IsFocusRingShown());
+    ui.Key(EKey::Left);
+    EXPECT_FALSE(Shared<UISystem>().IsFocusRingShown()) << "a step that the game took hides the ring";
+}

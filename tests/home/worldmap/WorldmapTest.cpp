@@ -1,5 +1,9 @@
+#include <set>
+
 #include "engine/render/Sprite.h"
+#include "engine/ui/Control.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UISystem.h"
 #include "framework/services/AddressableService.h"
 #include "framework/services/GamePrefs.h"
 #include "framework/startup/BlackLoadingDialog.h"
@@ -98,8 +102,7 @@ TEST_F(Worldmap, NavigationWrapsPassesOverLockedStagesAndStopsForADeploy) {
     const auto last = HomeServices::Config().MapDatas()->Datas().back()->MapData();
     Open({Unlocked(1), Unlocked(last->id)});
     EXPECT_EQ(Navigate(EKey::Left), last->name) << "every stage needs a marker";
-    EXPECT_EQ(Navigate(EKey::Right, 0.1f), last->name) << "too soon";
-    EXPECT_EQ(Navigate(EKey::PadRight), "Verdant Ruins");
+    EXPECT_EQ(Navigate(EKey::PadRight, 0.05f), "Verdant Ruins") << "a fresh press counts, however soon";
     EXPECT_EQ(Navigate(EKey::Up), "Verdant Ruins");
     EXPECT_EQ(Navigate(EKey::Right), "Verdant Ruins") << "the second stage is locked";
 
@@ -227,3 +230,33 @@ TEST_F(Worldmap, WithoutTheRosterADeployNeedsAHeroFromBefore) {
 }
 
 }  // namespace
+
+// With a pad alone: up and down move the focus through every control beside the map, across picks the stage, and
+// quick presses all count.
+TEST_F(Worldmap, UpAndDownMoveTheFocusToEveryControlAndAcrossPicksTheStage) {
+    Open({Unlocked(1, kEndless), Unlocked(2)});
+    const auto focused = [] {
+        const Engine::Ref<Control> control = Shared<UISystem>().Focused();
+        return control ? control->GetNode()->name : "";
+    };
+    std::set<std::string> reached;
+    for (const EKey key : {EKey::PadDown, EKey::PadDown, EKey::PadDown, EKey::PadUp, EKey::PadUp, EKey::PadUp,
+                           EKey::PadUp, EKey::PadUp}) {
+        ui.Key(key);
+        reached.insert(focused());
+    }
+    EXPECT_THAT(reached, IsSupersetOf({"Back", "OpenLeaderboard", "Switch", "DeployEndless"}));
+    EXPECT_EQ(focused(), "Back");
+    EXPECT_TRUE(Shared<UISystem>().IsFocusRingShown());
+
+    ui.Key(EKey::PadDown);
+    ui.Key(EKey::PadDown);
+    ASSERT_EQ(focused(), "Switch");
+    ui.Key(EKey::PadSouth);
+    EXPECT_EQ(GameData().SelectedGameMode, EGameMode::Mission);
+
+    ui.Key(EKey::PadRight);
+    EXPECT_EQ(TextOf("StageName"), "Frostveil Pass");
+    ui.Key(EKey::PadLeft);
+    EXPECT_EQ(TextOf("StageName"), "Verdant Ruins");
+}
