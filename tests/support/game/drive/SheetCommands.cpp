@@ -173,9 +173,9 @@ void ModelSheet(DriveSession& session, const std::vector<std::string>& addresses
             renderer->SetPoseSource(pose.Get());
         }
         const std::string name = NameOf(addresses[index]);
-        // In front of the model's own feet, however large it is.
+        // In front of the model's own feet, however large it is, and centred under it as the text centres itself.
         const float front = std::max(1.6f, widths[index] / 2);
-        stage.Label(name, {x - kLabelSize * kLabelWidth / 2 * static_cast<float>(name.size()), 0, -front});
+        stage.Label(name, {x, 0, -front});
         x += widths[index] / 2;
     }
     // Seen from above at a slant, the rows and the models' heights both take room down the screen.
