@@ -23,19 +23,14 @@ std::optional<std::string> AnalyticsStorage::Read() {
 }
 
 std::string AnalyticsStorage::ReadOrSetAside() {
-    std::string text;
-    Quietly([&] {
+    if (auto text = Read(); text && Lumbrix::Analytics::AnalyticsJson::IsQueueFile(*text)) return std::move(*text);
+    Quietly([] {
         const std::string path = Path();
         if (!Engine::Files::Exists(path)) return;
-        if (auto read = Engine::Files::Read(path, kMaxFileBytes);
-            read && Lumbrix::Analytics::AnalyticsJson::IsQueueFile(*read)) {
-            text = std::move(*read);
-            return;
-        }
         const auto aside = Engine::Files::SetAside(path);
         Engine::Log::Error("{} cannot be read, and {}", path, aside ? "was moved to " + *aside : "could not be moved");
     });
-    return text;
+    return {};
 }
 
 void AnalyticsStorage::Write(std::string_view json) {
