@@ -201,6 +201,9 @@ TEST(Model, AModelMakesNoMoreThanOneModelMay) {
                           {"op": "replace", "path": "/accessors/4",
                            "value": {"componentType": 5126, "count": 4000001, "type": "VEC3"}}])"),
          "more than 4000000 keys of clips"},
+        {AnimatedGltf(R"([{"op": "replace", "path": "/accessors/2",
+                           "value": {"componentType": 5126, "count": 65536, "type": "MAT4"}}])"),
+         "a skin has more joints or inverse binds than the 65535 that one model may have"},
         // Each element would be read over the next.
         {Painted(R"([{"op": "add", "path": "/bufferViews/0/byteStride", "value": 4}])"),
          "a buffer view's stride is shorter than the elements that it holds"},

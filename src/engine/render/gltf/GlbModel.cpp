@@ -62,13 +62,7 @@ public:
         rest.Rest(*model);
         rest.ComputeMatrices(*model);
         const bool animated = !file.content.skins.empty() || !file.content.animations.empty();
-        // All that the meshes will make is counted before any is made.
-        for (const int node : nodeOfBone) {
-            if (file.content.nodes[node].mesh < 0) continue;
-            for (const auto& primitive : GlbFile::At(file.content.meshes, file.content.nodes[node].mesh).primitives) {
-                geometry.Reserve(primitive);
-            }
-        }
+        ReserveMeshes();
         for (int bone = 0; bone < std::ssize(nodeOfBone); ++bone) {
             const tinygltf::Node& node = file.content.nodes[nodeOfBone[bone]];
             if (node.mesh < 0) continue;
@@ -96,6 +90,15 @@ private:
         for (const int root : GlbFile::At(scenes, std::max(file.content.defaultScene, 0)).nodes) AddBone(root, kNoBone);
         for (int bone = 0; bone < std::ssize(nodeOfBone); ++bone) {
             for (const int child : file.content.nodes[nodeOfBone[bone]].children) AddBone(child, bone);
+        }
+    }
+
+    /// All that the meshes will make is counted before any is made.
+    void ReserveMeshes() {
+        for (const int node : nodeOfBone) {
+            const int mesh = file.content.nodes[node].mesh;
+            if (mesh < 0) continue;
+            for (const auto& primitive : GlbFile::At(file.content.meshes, mesh).primitives) geometry.Reserve(primitive);
         }
     }
 
@@ -127,7 +130,8 @@ private:
     void AddJoints(const tinygltf::Skin& skin) {
         if (skin.joints.size() > kMostJoints - model->joints.size() ||
             (skin.inverseBindMatrices >= 0 && file.CountOf(skin.inverseBindMatrices) > kMostJoints)) {
-            throw std::runtime_error("a skin is malformed");
+            throw std::runtime_error(fmt::format(
+                "a skin has more joints or inverse binds than the {} that one model may have", kMostJoints));
         }
         const auto inverseBinds = skin.inverseBindMatrices < 0 ? std::vector(skin.joints.size(), Matrix4(1))
                                                                : file.ReadMatrices(skin.inverseBindMatrices);
