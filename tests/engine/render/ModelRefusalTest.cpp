@@ -179,6 +179,13 @@ TEST(Model, WhatWouldOverwhelmTheParserIsRefusedBeforeItsTurn) {
     }
 }
 
+TEST(Model, ADescriptionPaddedWithNulsIsStillRead) {
+    // Some writers pad the description inside a .glb with NULs where spaces belong.
+    EngineHarness harness({.assets = {{"models/Padded.glb", GlbOf(Description() + std::string(4, '\0'), Binary())}}});
+    EXPECT_TRUE(Assets::Load<Model>("Padded"));
+    EXPECT_THAT(harness.Errors(), testing::IsEmpty());
+}
+
 TEST(Model, AModelMakesNoMoreThanOneModelMay) {
     nlohmann::json copies = nlohmann::json::parse(Painted("[]"));
     copies["nodes"] = nlohmann::json::array();
