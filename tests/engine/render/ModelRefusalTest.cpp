@@ -34,6 +34,7 @@ std::string Ktx2() {
     return ktx2;
 }
 
+/// A model in a folder of its own, beside the files that it may name, with one more file just outside.
 struct Folder {
     explicit Folder(std::string description, std::string extension = ".gltf")
         : harness({.assets = {{"models/Folder/Bad" + extension, std::move(description)},
