@@ -1,11 +1,13 @@
 #include "KeySteering.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <stdexcept>
 
 #include "engine/core/Shared.h"
 #include "engine/core/Text.h"
+#include "engine/ui/OnScreenKeyboard.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/UISystem.h"
 
@@ -64,6 +66,31 @@ void KeySteering::Key(EKey key, int count, bool shift) {
     for (int press = 0; press < count; ++press) ui.Key({.key = key, .shift = shift});
 }
 
+void KeySteering::TypeOnScreen(std::string_view text) {
+    if (device != EDevice::Pad) throw std::runtime_error("Only a pad types on the screen");
+    if (!OnScreenKeyboard::Current()) Submit();
+    const Ref<OnScreenKeyboard> keyboard = OnScreenKeyboard::Current();
+    if (!keyboard) throw std::runtime_error(fmt::format("South opened no keyboard on {}", Describe(Focused())));
+    const auto press = [&](const std::string& name) {
+        const Ref<Node> key = keyboard->GetNode()->FindDescendant(name);
+        if (!key) throw std::runtime_error(fmt::format("The on-screen keyboard has no key \"{}\"", name));
+        Focus(key->GetComponent<Control>(), name);
+        Submit();
+    };
+    for (const char character : text) {
+        const bool capital = std::isupper(static_cast<unsigned char>(character)) != 0;
+        if (capital != keyboard->IsShifted()) press("Shift");
+        press(std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(character)))));
+    }
+}
+
+void KeySteering::PressDone() {
+    const Ref<OnScreenKeyboard> keyboard = OnScreenKeyboard::Current();
+    if (!keyboard) throw std::runtime_error("No on-screen keyboard is open");
+    Focus(keyboard->GetNode()->FindDescendant("Done")->GetComponent<Control>(), "Done");
+    Submit();
+}
+
 Ref<Control> KeySteering::Focused() {
     const Ref<Control>& selected = UI().Selected();
     return selected && selected->GetNode()->IsActiveInScene() ? selected : nullptr;
@@ -110,7 +137,9 @@ void KeySteering::SteerTo(const Ref<Control>& wanted, std::string_view target) {
         const Vector2 offset = Middle(wanted) - Middle(from);
         const EKey across = offset.x > 0 ? EKey::PadRight : EKey::PadLeft;
         const EKey along = offset.y > 0 ? EKey::PadUp : EKey::PadDown;
-        const bool mostlyAcross = std::abs(offset.x) > std::abs(offset.y);
+        // Back where it has been, the other axis goes first: two controls side by side above the target would
+        // otherwise pass the focus to and fro.
+        const bool mostlyAcross = (std::abs(offset.x) > std::abs(offset.y)) != (std::ranges::count(visited, from) > 1);
         Key(mostlyAcross ? across : along);
         if (Focused() == from) Key(mostlyAcross ? along : across);
         // A row that the keys walk as a list, from one end to the other, as the pause menu's.
