@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <mutex>
 #include <stdexcept>
@@ -28,8 +29,10 @@ Stream Open(const std::string& bytes) {
 }
 
 /// What the decoders take from SDL's allocator on this thread while one exists. Any block too large for a picture that
-/// would be accepted is refused, since one wrong byte can declare more than the machine has. And what a decoder that
-/// gave up still holds can be given back: the SVG decoder keeps what it parsed when it finds nothing to draw.
+/// would be accepted is refused, since one wrong byte can declare more than the machine has. Each block has zeros to
+/// spare after its end: the SVG decoder reads a byte or two past the text of a style sheet whose last rule ends in
+/// spaces, as most icon themes' do. And what a decoder that gave up still holds can be given back: the SVG decoder
+/// keeps what it parsed when it finds nothing to draw.
 class DecoderMemory {
 public:
     DecoderMemory() : outer(std::exchange(current, this)) {
@@ -70,6 +73,8 @@ private:
         return functions;
     }
 
+    static constexpr std::size_t kSpare = 16;
+
     /// False, and the block refused, when it is larger than any accepted picture needs.
     static bool Admits(std::size_t bytes) {
         constexpr std::size_t kLargestBlock = std::size_t{4} * kLongestSide * (kLongestSide + 1);
@@ -81,14 +86,14 @@ private:
     static void* Allocate(std::size_t bytes) {
         if (!current) return Original().allocate(bytes);
         if (!Admits(bytes)) return nullptr;
-        return current->Keep(Original().allocate(bytes));
+        return current->Keep(Spared(Original().allocate(bytes + kSpare), bytes));
     }
 
     static void* AllocateZeroed(std::size_t count, std::size_t size) {
         if (!current) return Original().allocateZeroed(count, size);
         if (size != 0 && count > std::numeric_limits<std::size_t>::max() / size) return nullptr;
         if (!Admits(count * size)) return nullptr;
-        return current->Keep(Original().allocateZeroed(count, size));
+        return current->Keep(Original().allocateZeroed(1, count * size + kSpare));
     }
 
     static void* Reallocate(void* block, std::size_t bytes) {
@@ -96,7 +101,8 @@ private:
         if (!Admits(bytes)) return nullptr;
         // A block from before stays the caller's, wherever it moves.
         const bool ours = !block || current->taken.erase(block) > 0;
-        void* moved = Original().reallocate(block, bytes);
+        void* moved =
+            bytes == 0 ? Original().reallocate(block, 0) : Spared(Original().reallocate(block, bytes + kSpare), bytes);
         if (ours && moved) current->taken.insert(moved);
         if (ours && !moved && block && bytes != 0) current->taken.insert(block);
         return moved;
@@ -105,6 +111,11 @@ private:
     static void Release(void* block) {
         if (current) current->taken.erase(block);
         Original().release(block);
+    }
+
+    static void* Spared(void* block, std::size_t bytes) {
+        if (block) std::memset(static_cast<char*>(block) + bytes, 0, kSpare);
+        return block;
     }
 
     void* Keep(void* block) {

@@ -197,6 +197,18 @@ TEST_F(FlatDrawing, AnSvgIsDrawnAtTheSizeItsDecoderFindsOrRefusedWithoutALeak) {
     EXPECT_TRUE(harness.Logged("\"download\" cannot be decoded"));
 }
 
+// As icon themes write them, with spaces after the last rule: the decoder reads a byte or two past the end of such a
+// rule's text, and finds zeros there that are its own.
+TEST_F(FlatDrawing, AnSvgStyleSheetColoursItsShapes) {
+    const auto sprite = Sprite::FromBytes(R"(<svg width="4" height="2"><style>
+        .Warm { fill:#f00; }
+        .Cold { fill:#00f; }
+      </style><rect class="Warm" width="2" height="2"/><rect class="Cold" x="2" width="2" height="2"/></svg>)");
+    ASSERT_TRUE(sprite);
+    EXPECT_THAT(sprite->GetTexture()->GetPixels().At(0, 1), IsColor("#FF0000"));
+    EXPECT_THAT(sprite->GetTexture()->GetPixels().At(3, 1), IsColor("#0000FF"));
+}
+
 // Each would hold the frame for seconds, or for good: a dash shorter than the rounding of its line never ends.
 TEST_F(FlatDrawing, AnSvgThatWouldTakeTooLongToDrawIsRefusedBeforeItIsParsed) {
     const std::pair<std::string, const char*> refused[] = {
