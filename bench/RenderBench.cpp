@@ -2,7 +2,10 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/SvgWork.h"
+#include "engine/render/Texture.h"
 #include "support/engine/EngineHarness.h"
+#include "support/engine/TestPictures.h"
 
 namespace {
 
@@ -42,5 +45,26 @@ void BattleFrame(benchmark::State& state) {
     state.counters["triangles"] = graphics.LastFrame().triangles;
 }
 BENCHMARK(BattleFrame)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+/// The slowest SVGs still drawn, decoded at their own size on the main thread: the largest stroked path of crossing
+/// lines (0), and the most small shapes (1), that the limit on an SVG's work lets through.
+void SlowestAllowedSvg(benchmark::State& state) {
+    const auto picture = [&](int count) {
+        return state.range(0) == 0 ? ZigzagSvg(count, kStrokedSvgPath) : DotsSvg(count);
+    };
+    const auto allowed = [&](int count) { return SvgWork::Of(picture(count)).Refusal().empty(); };
+    int count = 1;
+    int refused = 2;
+    while (allowed(refused)) refused *= 2;
+    while (refused - count > 1) (allowed((count + refused) / 2) ? count : refused) = (count + refused) / 2;
+    const std::string file = picture(count);
+    for (auto _ : state) {
+        const auto texture = Texture::FromFile(file, "slowest");
+        benchmark::DoNotOptimize(texture->GetPixels());
+    }
+    state.counters["shapes"] = state.range(0) == 0 ? 1 : count;
+    state.counters["lines"] = state.range(0) == 0 ? count : 0;
+}
+BENCHMARK(SlowestAllowedSvg)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -55,6 +55,8 @@ END {
     counterRow("The world map", "Menu720p/WorldMap", "median_ms", "", " ms")
     counterRow("The roster", "Menu720p/Roster", "median_ms", "", " ms")
     counterRow("The settings, over the home screen", "Menu720p/Settings", "median_ms", "", " ms")
+    cpuRow("The slowest SVG still drawn, at 64 × 64: one stroked path", "SlowestAllowedSvg/0", "≤ 100", " ms")
+    cpuRow("The same, of the most small shapes", "SlowestAllowedSvg/1", "≤ 100", " ms")
 
     section("The battle's step")
     row("500 enemies, against 500 bare sweeps", "BattleStep/500", "≤ 4",

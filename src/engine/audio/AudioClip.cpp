@@ -27,12 +27,17 @@ std::shared_ptr<AudioClip> AudioClip::Load(const AssetFile& file) {
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromWav(std::string_view bytes) {
+    if (bytes.empty()) throw std::runtime_error("the file is empty");
     SDL_AudioSpec format;
     Uint8* data = nullptr;
     Uint32 size = 0;
     SDL_RWops* reader = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!reader || !SDL_LoadWAV_RW(reader, /*freesrc=*/1, &format, &data, &size)) ThrowDecodingError();
     const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> decoded(data, &SDL_FreeWAV);
+    // A file cut short keeps the samples it has, whatever its header promised.
+    if (size < SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels) {
+        throw std::runtime_error("the WAV file holds no samples: it is empty, or cut short after its header");
+    }
 
     const auto clip = std::make_shared<AudioClip>();
     clip->channels = std::min<int>(format.channels, 2);

@@ -3,11 +3,15 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
+#include <limits>
+#include <mutex>
 #include <stdexcept>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/render/SvgSize.h"
+#include "engine/render/SvgWork.h"
 
 namespace Engine {
 namespace {
@@ -24,34 +28,109 @@ Stream Open(const std::string& bytes) {
     return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), &SDL_RWclose};
 }
 
-/// The decoders allocate and clear whatever size a file declares, and one wrong byte can declare more than the machine
-/// has. While this exists, SDL is refused any block too large for a picture that would be accepted.
-class AllocationLimit {
+/// What the decoders take from SDL's allocator on this thread while one exists. Any block too large for a picture that
+/// would be accepted is refused, since one wrong byte can declare more than the machine has. Each block has zeros to
+/// spare after its end: the SVG decoder reads a byte or two past the text of a style sheet whose last rule ends in
+/// spaces, as most icon themes' do. And what a decoder that gave up still holds can be given back: the SVG decoder
+/// keeps what it parsed when it finds nothing to draw.
+class DecoderMemory {
 public:
-    AllocationLimit() { Install(&AllocateIfModest); }
-    AllocationLimit(const AllocationLimit&) = delete;
-    ~AllocationLimit() { Install(UsualAllocator()); }
+    DecoderMemory() : outer(std::exchange(current, this)) {
+        static std::once_flag installed;
+        std::call_once(installed, [] { SDL_SetMemoryFunctions(&Allocate, &AllocateZeroed, &Reallocate, &Release); });
+    }
+    DecoderMemory(const DecoderMemory&) = delete;
+    ~DecoderMemory() { current = outer; }
+
+    /// Whether a block was refused for its size.
+    bool RefusedABlock() const { return refused; }
+
+    /// Frees every block taken while this existed and not given back since. SDL keeps its error messages, and its
+    /// thread's storage for them, apart: these are made before a decoder runs.
+    void ReleaseLeftovers() {
+        for (void* block : taken) Original().release(block);
+        taken.clear();
+    }
+
+    /// Made before any decoder runs on this thread, so that it is never taken for a leftover.
+    static void PrepareThread() { SDL_ClearError(); }
 
 private:
-    static SDL_malloc_func UsualAllocator() {
+    struct Functions {
         SDL_malloc_func allocate = nullptr;
-        SDL_GetOriginalMemoryFunctions(&allocate, nullptr, nullptr, nullptr);
-        return allocate;
-    }
-
-    static void* AllocateIfModest(std::size_t bytes) {
-        constexpr std::size_t kLargestBlock = std::size_t{4} * kLongestSide * (kLongestSide + 1);
-        return bytes <= kLargestBlock ? UsualAllocator()(bytes) : nullptr;
-    }
-
-    static void Install(SDL_malloc_func allocate) {
         SDL_calloc_func allocateZeroed = nullptr;
         SDL_realloc_func reallocate = nullptr;
         SDL_free_func release = nullptr;
-        SDL_GetOriginalMemoryFunctions(nullptr, &allocateZeroed, &reallocate, &release);
-        SDL_SetMemoryFunctions(allocate, allocateZeroed, reallocate, release);
+    };
+
+    static const Functions& Original() {
+        static const Functions functions = [] {
+            Functions original;
+            SDL_GetOriginalMemoryFunctions(&original.allocate, &original.allocateZeroed, &original.reallocate,
+                                           &original.release);
+            return original;
+        }();
+        return functions;
     }
+
+    static constexpr std::size_t kSpare = 16;
+
+    /// False, and the block refused, when it is larger than any accepted picture needs.
+    static bool Admits(std::size_t bytes) {
+        constexpr std::size_t kLargestBlock = std::size_t{4} * kLongestSide * (kLongestSide + 1);
+        if (bytes <= kLargestBlock) return true;
+        current->refused = true;
+        return false;
+    }
+
+    static void* Allocate(std::size_t bytes) {
+        if (!current) return Original().allocate(bytes);
+        if (!Admits(bytes)) return nullptr;
+        return current->Keep(Spared(Original().allocate(bytes + kSpare), bytes));
+    }
+
+    static void* AllocateZeroed(std::size_t count, std::size_t size) {
+        if (!current) return Original().allocateZeroed(count, size);
+        if (size != 0 && count > std::numeric_limits<std::size_t>::max() / size) return nullptr;
+        if (!Admits(count * size)) return nullptr;
+        return current->Keep(Original().allocateZeroed(1, count * size + kSpare));
+    }
+
+    static void* Reallocate(void* block, std::size_t bytes) {
+        if (!current) return Original().reallocate(block, bytes);
+        if (!Admits(bytes)) return nullptr;
+        // A block from before stays the caller's, wherever it moves.
+        const bool ours = !block || current->taken.erase(block) > 0;
+        void* moved =
+            bytes == 0 ? Original().reallocate(block, 0) : Spared(Original().reallocate(block, bytes + kSpare), bytes);
+        if (ours && moved) current->taken.insert(moved);
+        if (ours && !moved && block && bytes != 0) current->taken.insert(block);
+        return moved;
+    }
+
+    static void Release(void* block) {
+        if (current) current->taken.erase(block);
+        Original().release(block);
+    }
+
+    static void* Spared(void* block, std::size_t bytes) {
+        if (block) std::memset(static_cast<char*>(block) + bytes, 0, kSpare);
+        return block;
+    }
+
+    void* Keep(void* block) {
+        if (block) taken.insert(block);
+        return block;
+    }
+
+    static thread_local DecoderMemory* current;
+
+    DecoderMemory* outer;
+    std::unordered_set<void*> taken;
+    bool refused = false;
 };
+
+thread_local DecoderMemory* DecoderMemory::current = nullptr;
 
 /// Converts straight into the result: a backdrop is too large to be copied once more for nothing.
 Pixels ToPixels(SDL_Surface& decoded) {
@@ -172,17 +251,23 @@ void Texture::SharpenFor(Vector2 drawnSize) const {
 }
 
 void Texture::Decode(Vector2 rasterSize) const {
-    if (isVector && !SvgDeclaresItsSize(file)) {
-        Log::Error("The image \"{}\" cannot be decoded: it declares no width and height", name);
-        return;
+    if (isVector) {
+        if (const std::string refusal = SvgWork::Of(file).Refusal(); !refusal.empty()) {
+            Log::Error("The image \"{}\" is refused: it {}", name, refusal);
+            return;
+        }
     }
     const Stream stream = Open(file);
-    const AllocationLimit limit;
+    DecoderMemory::PrepareThread();
+    DecoderMemory memory;
     const Surface decoded(isVector ? IMG_LoadSizedSVG_RW(stream.get(), CeilToInt(rasterSize.x), CeilToInt(rasterSize.y))
                                    : IMG_Load_RW(stream.get(), 0),
                           &SDL_FreeSurface);
 
-    if (!decoded) {
+    if (!decoded && memory.RefusedABlock()) {
+        Log::Error("The image \"{}\" cannot be decoded: it is larger than the largest picture allowed, {} x {}", name,
+                   kLongestSide, kLongestSide);
+    } else if (!decoded) {
         Log::Error("The image \"{}\" cannot be decoded: {}", name, IMG_GetError());
     } else if (std::max(decoded->w, decoded->h) > kLongestSide) {
         Log::Error("The image \"{}\" is too large: {} x {}", name, decoded->w, decoded->h);
@@ -190,6 +275,8 @@ void Texture::Decode(Vector2 rasterSize) const {
         pixels = ToPixels(*decoded);
         opaque = IsSolid(pixels);
     }
+    // The SVG decoder keeps what it parsed when it finds no size to draw at.
+    if (!decoded && isVector) memory.ReleaseLeftovers();
 }
 
 }  // namespace Engine

@@ -119,6 +119,26 @@ TEST_F(Audio, ItStopsWithItsNodeAndPlaysAgainUnlessToldNotTo) {
     }
 }
 
+TEST(AudioClip, AFileWithNoSoundIsRefusedInPlainWords) {
+    const std::string tone = ToneWav(1);
+    const std::pair<std::string, const char*> cases[] = {
+        {"", "the file is empty"},
+        {ToneWav(0), "holds no samples"},
+        {tone.substr(0, 44), "cut short after its header"},
+        {tone.substr(0, 45), "cut short after its header"},
+        {"not a sound", "not a readable WAV file"},
+    };
+    for (const auto& [bytes, words] : cases) {
+        try {
+            AudioClip::FromWav(bytes);
+            ADD_FAILURE() << "accepted " << bytes.size() << " bytes";
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(words)) << bytes.size() << " bytes";
+            EXPECT_THAT(error.what(), testing::Not(testing::HasSubstr("Parameter"))) << bytes.size() << " bytes";
+        }
+    }
+}
+
 TEST_F(Audio, ACorruptFileIsAFailedLoad) {
     for (const std::string name : {"Text", "Empty", "Cut"}) {
         EXPECT_FALSE(Assets::Load<AudioClip>(name)) << name;

@@ -7,6 +7,7 @@
 #include "engine/render/Picture.h"
 #include "engine/render/Sprite.h"
 #include "support/engine/EngineHarness.h"
+#include "support/engine/TestPictures.h"
 
 namespace {
 
@@ -109,10 +110,44 @@ TEST_F(FlatDrawing, BadImagesFailWithALoggedErrorAndDrawNothing) {
     }
 }
 
+/// The same file, saying that it is 12,000 pixels wide and high: past the cap, and more memory than a decoder may take.
+std::string DeclaringAHugeSize(std::string file) {
+    const auto bigEndian = [&](std::size_t at, std::size_t bytes, std::uint32_t value) {
+        for (std::size_t index = 0; index < bytes; ++index)
+            file[at + index] = static_cast<char>(value >> (8 * (bytes - 1 - index)));
+    };
+    if (file.starts_with("\x89PNG")) {
+        // The header's width and height, and its checksum after them.
+        bigEndian(16, 4, 12000);
+        bigEndian(20, 4, 12000);
+        std::uint32_t crc = 0xFFFFFFFF;
+        for (std::size_t at = 12; at < 29; ++at) {
+            crc ^= static_cast<std::uint8_t>(file[at]);
+            for (int bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ (crc & 1 ? 0xEDB88320 : 0);
+        }
+        bigEndian(29, 4, ~crc);
+    } else {
+        // A JPEG's frame header: its marker and length, its precision, then its height and width.
+        const std::size_t frame = file.find("\xFF\xC0");
+        bigEndian(frame + 5, 2, 12000);
+        bigEndian(frame + 7, 2, 12000);
+    }
+    return file;
+}
+
 TEST_F(FlatDrawing, AnImageThatDeclaresAHugeSizeIsRefusedBeforeItsMemoryIsTaken) {
-    EXPECT_FALSE(Sprite::FromBytes(R"(<svg width="12000" height="12000"></svg>)"));
-    EXPECT_TRUE(harness.Logged("cannot be decoded"));
-    EXPECT_FALSE(harness.Logged("is too large")) << "which is only known once it has been decoded";
+    const auto [png, jpeg] = SaveRedOverBlack();
+    const std::string huge[] = {R"(<svg width="12000" height="12000"></svg>)",
+                                DeclaringAHugeSize(Files::Read(png).value()),
+                                DeclaringAHugeSize(Files::Read(jpeg).value())};
+    for (const std::string& file : huge) {
+        const std::size_t errors = harness.Errors().size();
+        EXPECT_FALSE(Sprite::FromBytes(file)) << file.substr(0, 4);
+        ASSERT_EQ(harness.Errors().size(), errors + 1);
+        EXPECT_THAT(harness.Errors().back(),
+                    testing::EndsWith("cannot be decoded: it is larger than the largest picture allowed, 8192 x 8192"));
+    }
+    EXPECT_FALSE(harness.Logged("Out of memory")) << "memory was never short";
 }
 
 // A decoder that gives up must free what it took: LeakSanitizer, which runs when the tests end, fails them otherwise.
@@ -132,26 +167,73 @@ TEST_F(FlatDrawing, PicturesCutShortAtAnyLengthAreRefusedAndLeaveNothingBehind) 
     EXPECT_THAT(halfFlag->GetTexture()->GetPixels().At(4, 1), IsColor("#FF0000"));
 }
 
-TEST_F(FlatDrawing, AnSvgIsDrawnOnlyWhenItsSizeIsDeclaredAboveZero) {
-    const std::pair<const char*, bool> cases[] = {
-        {R"(<svg width="4" height="2"></svg>)", true},
-        {R"(<svg viewBox="0 0 4 2"></svg>)", true},
-        {R"(<svg viewBox="0,0,4,2" width="100%" height="100%"></svg>)", true},
-        {R"(<svg width="4mm" height="2pt"></svg>)", true},
-        {R"(<svg width="4" height="2em"></svg>)", false},
-        {R"(<svg></svg>)", false},
-        {R"(<svg width="4"></svg>)", false},
-        {R"(<svg width="0" height="0" viewBox="0 0 4 2"/>)", true},
-        {R"(<svg width="-4" height="2"></svg>)", false},
-        {R"(<svg viewBox=" 0 0 4 2"></svg>)", false},
-        {R"(<svg width="100%" height="100%"></svg>)", false},
-        {R"(<svg:svg width="4" height="2"></svg:svg>)", false},
-        {R"(<svg><defs><svg width="4" height="2"/></defs></svg>)", false},
-        {R"(<svg width="4" height="2"><svg width="-1" height="2"/></svg>)", false},
-        {R"(<svg width="4" height="2" x=">"></svg>)", true},
+// Whether an SVG has a size is its decoder's to say; when it has none, what the decoder parsed is given back, or
+// LeakSanitizer fails the tests when they end.
+TEST_F(FlatDrawing, AnSvgIsDrawnAtTheSizeItsDecoderFindsOrRefusedWithoutALeak) {
+    const std::pair<const char*, Vector2> cases[] = {
+        {R"(<svg width="4" height="2"></svg>)", {4, 2}},
+        {R"(<svg viewBox="0 0 4 2"></svg>)", {4, 2}},
+        {R"(<svg viewBox="0,0,4,2" width="100%" height="100%"></svg>)", {4, 2}},
+        {R"(<svg width="4mm" height="2pt"></svg>)", {16, 3}},
+        {R"(<svg width="0" height="0" viewBox="0 0 4 2"/>)", {4, 2}},
+        {R"(<svg width="4" height="2" x=">"></svg>)", {4, 2}},
+        {R"(<svg><rect width="10" height="6"/></svg>)", {10, 6}},
+        {R"(<svg><rect x="2" y="1" width="10" height="6"/></svg>)", {10, 6}},
+        {R"(<svg width="4" height="4"><defs /><svg width="0" height="0"></svg></svg>)", {0, 0}},
+        {R"(<svg width="4" height="2em"></svg>)", {0, 0}},
+        {R"(<svg></svg>)", {0, 0}},
+        {R"(<svg width="4"></svg>)", {0, 0}},
+        {R"(<svg width="-4" height="2"></svg>)", {0, 0}},
+        {R"(<svg viewBox=" 0 0 4 2"></svg>)", {0, 0}},
+        {R"(<svg width="100%" height="100%"></svg>)", {0, 0}},
+        {R"(<svg:svg width="4" height="2"></svg:svg>)", {0, 0}},
+        {R"(<svg><defs><svg width="4" height="2"/></defs></svg>)", {0, 0}},
+        {R"(<svg width="4" height="2"><svg width="-1" height="2"/></svg>)", {0, 0}},
     };
-    for (const auto& [file, drawn] : cases) EXPECT_EQ(Sprite::FromBytes(file) != nullptr, drawn) << file;
-    EXPECT_TRUE(harness.Logged("declares no width and height"));
+    for (const auto& [file, size] : cases) {
+        const auto sprite = Sprite::FromBytes(file);
+        EXPECT_EQ(sprite ? sprite->Size() : Vector2(0), size) << file;
+    }
+    EXPECT_TRUE(harness.Logged("\"download\" cannot be decoded"));
+}
+
+// As icon themes write them, with spaces after the last rule: the decoder reads a byte or two past the end of such a
+// rule's text, and finds zeros there that are its own.
+TEST_F(FlatDrawing, AnSvgStyleSheetColoursItsShapes) {
+    const auto sprite = Sprite::FromBytes(R"(<svg width="4" height="2"><style>
+        .Warm { fill:#f00; }
+        .Cold { fill:#00f; }
+      </style><rect class="Warm" width="2" height="2"/><rect class="Cold" x="2" width="2" height="2"/></svg>)");
+    ASSERT_TRUE(sprite);
+    EXPECT_THAT(sprite->GetTexture()->GetPixels().At(0, 1), IsColor("#FF0000"));
+    EXPECT_THAT(sprite->GetTexture()->GetPixels().At(3, 1), IsColor("#0000FF"));
+}
+
+// Each would hold the frame for seconds, or for good: a dash shorter than the rounding of its line never ends.
+TEST_F(FlatDrawing, AnSvgThatWouldTakeTooLongToDrawIsRefusedBeforeItIsParsed) {
+    const std::pair<std::string, const char*> refused[] = {
+        {ZigzagSvg(20000, kFilledSvgPath), "too intricate to draw within a frame"},
+        {ZigzagSvg(1300, kStrokedSvgPath), "the largest with 2606 numbers"},
+        {DotsSvg(5200), "its 5201 elements"},
+        {R"(<svg width="64" height="64"><path d="M60 0 L64 64" stroke="#000" stroke-dasharray="0.000002"/></svg>)",
+         "has dashed lines"},
+        {R"(<svg width="8" height="8"><path d="M0 0 L8 8" style="stroke:#000; stroke-dasharray : 1 1"/></svg>)",
+         "has dashed lines"},
+        {R"(<svg width="8" height="8"><style>.a{stroke-dasharray:1}</style><path class="a" d="M0 0 L8 8"/></svg>)",
+         "has dashed lines"},
+    };
+    for (const auto& [file, reason] : refused) {
+        const std::size_t errors = harness.Errors().size();
+        EXPECT_FALSE(Sprite::FromBytes(file)) << file.substr(0, 80);
+        ASSERT_EQ(harness.Errors().size(), errors + 1);
+        EXPECT_THAT(harness.Errors().back(), testing::HasSubstr(reason));
+    }
+    const std::string drawn[] = {
+        ZigzagSvg(1200, kStrokedSvgPath),
+        DotsSvg(5000),
+        R"(<svg width="8" height="8"><path d="M0 0 L8 8" stroke="#000" stroke-dasharray="none"/></svg>)",
+    };
+    for (const std::string& file : drawn) EXPECT_TRUE(Sprite::FromBytes(file)) << file.substr(0, 80);
 }
 
 TEST_F(FlatDrawing, ScreenshotsAndDownloadsSurviveTheirFileFormats) {
