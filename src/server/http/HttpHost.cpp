@@ -158,7 +158,7 @@ private:
 
             if (watched[1].revents != 0) TakeReplies();
             for (std::size_t index = 2; index < watched.size(); ++index) {
-                if (watched[index].revents != 0) Serve(ids[index - 2]);
+                if (watched[index].revents != 0) Handle(ids[index - 2]);
             }
             if (watched[0].revents != 0) Accept();
             DropOverdue();
@@ -198,7 +198,7 @@ private:
         return true;
     }
 
-    void Serve(Id id) {
+    void Handle(Id id) {
         Connection& connection = connections.at(id);
         if (connection.stage == EStage::Writing) return Write(connection);
         std::array<char, 16 * 1024> bytes;  // NOLINT(cppcoreguidelines-pro-type-member-init): filled by recv

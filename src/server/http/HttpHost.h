@@ -2,7 +2,8 @@
 //
 // One thread watches every connection and reads each request whole, under one deadline, before a worker sees it; it
 // also sends the replies. So a caller who is slow, or who opens connections and sends nothing, holds no worker, and the
-// workers only ever run routes.
+// workers only ever run routes. The HTTP library's own server cannot do this: it gives each connection a worker for as
+// long as it is open, and its read timeout starts again with every byte.
 #pragma once
 
 #include <chrono>
