@@ -66,6 +66,14 @@ public:
         return reply && reply->status == 200 ? taken : -1;
     }
 
+    /// Enough samples of `TimeSettings` for a 99th percentile, while nothing else is asked.
+    std::vector<double> TimeIdleSettings() {
+        constexpr int kSamples = 2000;
+        std::vector<double> samples;
+        for (int sample = 0; sample < kSamples && IsReady(); ++sample) samples.push_back(TimeSettings());
+        return samples;
+    }
+
 private:
     static Server::Options OptionsIn(const TemporaryFolder& folder) {
         Server::Options options;
@@ -86,6 +94,15 @@ private:
     std::string token;
 };
 
+/// The settings' times on an idle server and on a busy one, in seconds, as the counters that the table reads.
+void ReportSettingsTimes(benchmark::State& state, const std::vector<double>& idle, const std::vector<double>& beside) {
+    state.counters["idle_ms"] = PercentileMs(idle, 0.5);
+    state.counters["idle_p99_ms"] = PercentileMs(idle, 0.99);
+    state.counters["beside_ms"] = PercentileMs(beside, 0.5);
+    state.counters["beside_p99_ms"] = PercentileMs(beside, 0.99);
+    state.counters["beside_worst_ms"] = PercentileMs(beside, 1);
+}
+
 /// From the first byte sent to the refusal, for 48 KB and 480 KB. The aim: ten times the length takes at most twelve
 /// times as long.
 void ServerListBody(benchmark::State& state) {
@@ -103,13 +120,10 @@ BENCHMARK(ServerListBody)->Arg(48)->Arg(480)->Unit(benchmark::kMillisecond)->Use
 /// Another caller's `GET settings`, sent again and again while a 480 KB list is read, against the same request on an
 /// idle server. The aim: within a few milliseconds of the idle time, at its worst.
 void ServerSettingsBesideAListBody(benchmark::State& state) {
-    constexpr int kIdleSamples = 2000;
     BusyServer server;
     const std::string body = BusyServer::ListBody(480'000);
     server.WarmUp(body);
-
-    std::vector<double> idle;
-    for (int sample = 0; sample < kIdleSamples && server.IsReady(); ++sample) idle.push_back(server.TimeSettings());
+    const std::vector<double> idle = server.TimeIdleSettings();
 
     std::vector<double> beside;
     bool isAnswered = server.IsReady();
@@ -129,11 +143,7 @@ void ServerSettingsBesideAListBody(benchmark::State& state) {
         state.SkipWithError("a request went unanswered, or none was sent while the list was read");
         return;
     }
-    state.counters["idle_ms"] = PercentileMs(idle, 0.5);
-    state.counters["idle_p99_ms"] = PercentileMs(idle, 0.99);
-    state.counters["beside_ms"] = PercentileMs(beside, 0.5);
-    state.counters["beside_p99_ms"] = PercentileMs(beside, 0.99);
-    state.counters["beside_worst_ms"] = PercentileMs(beside, 1);
+    ReportSettingsTimes(state, idle, beside);
     state.counters["beside_count"] = static_cast<double>(beside.size());
 }
 
@@ -196,10 +206,8 @@ private:
 /// Another caller's `GET settings` beside 200 idle and 50 trickling connections, against the same request on an idle
 /// server. The aim: within a few milliseconds of the idle time, at its worst.
 void ServerSettingsBesideHeldConnections(benchmark::State& state) {
-    constexpr int kIdleSamples = 2000;
     BusyServer server;
-    std::vector<double> idle;
-    for (int sample = 0; sample < kIdleSamples && server.IsReady(); ++sample) idle.push_back(server.TimeSettings());
+    const std::vector<double> idle = server.TimeIdleSettings();
 
     const HeldConnections held(server.Port(), 200, 50);
     std::this_thread::sleep_for(std::chrono::milliseconds(500));  // For every trickler to have begun its request.
@@ -210,11 +218,7 @@ void ServerSettingsBesideHeldConnections(benchmark::State& state) {
         state.SkipWithError("a request went unanswered");
         return;
     }
-    state.counters["idle_ms"] = PercentileMs(idle, 0.5);
-    state.counters["idle_p99_ms"] = PercentileMs(idle, 0.99);
-    state.counters["beside_ms"] = PercentileMs(beside, 0.5);
-    state.counters["beside_p99_ms"] = PercentileMs(beside, 0.99);
-    state.counters["beside_worst_ms"] = PercentileMs(beside, 1);
+    ReportSettingsTimes(state, idle, beside);
 }
 
 BENCHMARK(ServerSettingsBesideHeldConnections)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5000);
