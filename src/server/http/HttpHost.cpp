@@ -207,8 +207,9 @@ private:
             const ssize_t count = recv(connection.socket, bytes.data(), bytes.size(), 0);
             if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
             if (count <= 0) return Drop(connection);
-            if (connection.stage == EStage::Reading)
+            if (connection.stage == EStage::Reading) {
                 Take(id, connection, {bytes.data(), static_cast<std::size_t>(count)});
+            }
         }
     }
 
