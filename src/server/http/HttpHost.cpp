@@ -11,15 +11,13 @@
 
 #include <array>
 #include <cerrno>
-#include <condition_variable>
-#include <deque>
 #include <map>
-#include <mutex>
 #include <stdexcept>
 #include <thread>
 #include <vector>
 
 #include "server/http/RequestReader.h"
+#include "server/http/Workers.h"
 
 namespace Server {
 namespace {
@@ -35,6 +33,8 @@ constexpr auto kLingerTime = 1s;
 constexpr std::size_t kReadsPerTurn = 4;
 /// As many as arrive at once, within reason.
 constexpr int kAcceptsPerTurn = 64;
+/// The listener, the workers' signal and the stop signal come before the connections in the list that is watched.
+constexpr std::size_t kOwnWatched = 3;
 /// When the process has no descriptor left and no connection to give one up.
 constexpr auto kAcceptPause = 100ms;
 
@@ -99,27 +99,22 @@ public:
     ~Front() {
         if (watcher.joinable()) {
             isStopping = true;
-            Wake();
+            const std::uint64_t one = 1;
+            [[maybe_unused]] const auto ignored = write(stop, &one, sizeof one);
             watcher.join();
-            {
-                const std::scoped_lock lock(mutex);
-                jobs.clear();
-            }
-            hasWork.notify_all();
-            for (std::thread& worker : workers) worker.join();
         }
+        workers.reset();
         for (const auto& [id, connection] : connections) {
             if (connection.stage != EStage::Closed) close(connection.socket);
         }
         close(listener);
-        close(wake);
+        close(stop);
     }
 
     int Port() const { return PortOf(listener); }
 
     void Start(Handler handler) {
-        this->handler = std::move(handler);
-        for (std::size_t count = 0; count < kWorkers; ++count) workers.emplace_back([this] { Work(); });
+        workers = std::make_unique<Workers>(kWorkers, std::move(handler));
         watcher = std::thread([this] { Watch(); });
     }
 
@@ -136,14 +131,16 @@ private:
         std::size_t sent = 0;
     };
 
-    using Id = std::uint64_t;
+    using Id = Workers::Id;
 
     void Watch() {
         std::vector<pollfd> watched;
         std::vector<Id> ids;
         while (!isStopping) {
             const bool isAccepting = Clock::now() >= acceptingAgain;
-            watched.assign({{listener, static_cast<short>(isAccepting ? POLLIN : 0), 0}, {wake, POLLIN, 0}});
+            watched.assign({{listener, static_cast<short>(isAccepting ? POLLIN : 0), 0},
+                            {workers->Signal(), POLLIN, 0},
+                            {stop, POLLIN, 0}});
             ids.clear();
             Clock::time_point soonest = isAccepting ? Clock::now() + 1min : acceptingAgain;
             for (const auto& [id, connection] : connections) {
@@ -157,8 +154,8 @@ private:
             if (poll(watched.data(), watched.size(), static_cast<int>(std::max(wait.count(), 0L))) < 0) continue;
 
             if (watched[1].revents != 0) TakeReplies();
-            for (std::size_t index = 2; index < watched.size(); ++index) {
-                if (watched[index].revents != 0) Handle(ids[index - 2]);
+            for (std::size_t index = kOwnWatched; index < watched.size(); ++index) {
+                if (watched[index].revents != 0) Handle(ids[index - kOwnWatched]);
             }
             if (watched[0].revents != 0) Accept();
             DropOverdue();
@@ -222,11 +219,7 @@ private:
         if (state == EReading::Refused) return StartReply(connection, Refusal(400, connection.reader.Problem()));
         if (state != EReading::Done) return;
         connection.stage = EStage::Working;
-        {
-            const std::scoped_lock lock(mutex);
-            jobs.emplace_back(id, std::move(connection.reader.Taken()));
-        }
-        hasWork.notify_one();
+        workers->Add(id, std::move(connection.reader.Taken()));
     }
 
     void StartReply(Connection& connection, std::string reply) {
@@ -272,14 +265,7 @@ private:
     }
 
     void TakeReplies() {
-        std::uint64_t count = 0;
-        [[maybe_unused]] const auto ignored = read(wake, &count, sizeof count);
-        std::vector<std::pair<Id, Reply>> replies;
-        {
-            const std::scoped_lock lock(mutex);
-            replies.swap(finished);
-        }
-        for (auto& [id, reply] : replies) {
+        for (auto& [id, reply] : workers->TakeFinished()) {
             const auto found = connections.find(id);
             if (found == connections.end() || found->second.stage != EStage::Working) continue;
             if (reply.status == 0) {
@@ -290,52 +276,17 @@ private:
         }
     }
 
-    void Work() {
-        while (true) {
-            std::unique_lock lock(mutex);
-            hasWork.wait(lock, [&] { return isStopping || !jobs.empty(); });
-            if (isStopping) return;
-            auto [id, request] = std::move(jobs.front());
-            jobs.pop_front();
-            lock.unlock();
-            Reply reply = Answer(request);
-            lock.lock();
-            finished.emplace_back(id, std::move(reply));
-            lock.unlock();
-            Wake();
-        }
-    }
-
-    Reply Answer(const Request& request) const {
-        try {
-            return handler(request);
-        } catch (const std::exception&) {
-            return {500, "", "text/plain"};
-        }
-    }
-
-    void Wake() const {
-        const std::uint64_t one = 1;
-        [[maybe_unused]] const auto ignored = write(wake, &one, sizeof one);
-    }
-
     const HostLimits limits;
     const int listener;
-    const int wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-    Handler handler;
+    const int stop = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     std::atomic<bool> isStopping = false;
+    std::unique_ptr<Workers> workers;
     std::thread watcher;
-    std::vector<std::thread> workers;
 
     /// The watcher's alone.
     std::map<Id, Connection> connections;
     Id nextId = 0;
     Clock::time_point acceptingAgain;
-
-    std::mutex mutex;
-    std::condition_variable hasWork;
-    std::deque<std::pair<Id, Request>> jobs;
-    std::vector<std::pair<Id, Reply>> finished;
 };
 
 HttpHost::HttpHost(int requestedPort, HostLimits limits)
