@@ -211,6 +211,9 @@ void ServerSettingsBesideHeldConnections(benchmark::State& state) {
 
     const HeldConnections held(server.Port(), 200, 50);
     std::this_thread::sleep_for(std::chrono::milliseconds(500));  // For every trickler to have begun its request.
+    // Both ends of every held connection are in this process, whose table of descriptors the next request takes past
+    // 512: the kernel makes that wait some 20 ms, once, which is not the server's doing.
+    for (int round = 0; round < 10; ++round) server.TimeSettings();
     std::vector<double> beside;
     for ([[maybe_unused]] auto iteration : state) beside.push_back(server.TimeSettings());
 
