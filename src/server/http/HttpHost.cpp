@@ -29,7 +29,7 @@ constexpr std::size_t kWorkers = 12;
 /// After its reply, how long a connection is read and its bytes dropped while the peer hangs up. Closing a socket
 /// with unread bytes would reset it, and the peer could lose the reply.
 constexpr auto kLingerTime = 1s;
-/// What one connection may have read in one turn, so that a fast sender does not keep the others waiting.
+/// Reads of 16 KiB that one connection may have in one turn, so that a fast sender keeps no one else waiting.
 constexpr std::size_t kReadsPerTurn = 4;
 /// As many as arrive at once, within reason.
 constexpr int kAcceptsPerTurn = 64;

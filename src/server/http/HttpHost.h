@@ -1,4 +1,4 @@
-// The listening socket and its threads: the only part of the server that speaks HTTP.
+// The listening socket and its threads: with `RequestReader`, the only part of the server that speaks HTTP.
 //
 // One thread watches every connection and reads each request whole, under one deadline, before a worker sees it; it
 // also sends the replies. So a caller who is slow, or who opens connections and sends nothing, holds no worker, and the
