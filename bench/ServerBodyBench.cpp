@@ -1,7 +1,13 @@
-// Long request bodies at the local server: reading one takes time in proportion to its length, and keeps no other
-// caller waiting. Anyone can send one, since even the sign-in reads its body before it refuses it.
+// Long request bodies and held connections at the local server: reading a body takes time in proportion to its
+// length, and neither keeps another caller waiting. Anyone can send one, since even the sign-in reads its body before
+// it refuses it.
+#include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -28,6 +34,7 @@ public:
     }
 
     bool IsReady() const { return !token.empty(); }
+    int Port() const { return server.Port(); }
 
     /// `{"events":[{},{},…]}` of about that many bytes. The route refuses a batch of more than 100, but only once
     /// it has read the body.
@@ -59,6 +66,14 @@ public:
         return reply && reply->status == 200 ? taken : -1;
     }
 
+    /// Enough samples of `TimeSettings` for a 99th percentile, while nothing else is asked.
+    std::vector<double> TimeIdleSettings() {
+        constexpr int kSamples = 2000;
+        std::vector<double> samples;
+        for (int sample = 0; sample < kSamples && IsReady(); ++sample) samples.push_back(TimeSettings());
+        return samples;
+    }
+
 private:
     static Server::Options OptionsIn(const TemporaryFolder& folder) {
         Server::Options options;
@@ -79,6 +94,15 @@ private:
     std::string token;
 };
 
+/// The settings' times on an idle server and on a busy one, in seconds, as the counters that the table reads.
+void ReportSettingsTimes(benchmark::State& state, const std::vector<double>& idle, const std::vector<double>& beside) {
+    state.counters["idle_ms"] = PercentileMs(idle, 0.5);
+    state.counters["idle_p99_ms"] = PercentileMs(idle, 0.99);
+    state.counters["beside_ms"] = PercentileMs(beside, 0.5);
+    state.counters["beside_p99_ms"] = PercentileMs(beside, 0.99);
+    state.counters["beside_worst_ms"] = PercentileMs(beside, 1);
+}
+
 /// From the first byte sent to the refusal, for 48 KB and 480 KB. The aim: ten times the length takes at most twelve
 /// times as long.
 void ServerListBody(benchmark::State& state) {
@@ -96,13 +120,10 @@ BENCHMARK(ServerListBody)->Arg(48)->Arg(480)->Unit(benchmark::kMillisecond)->Use
 /// Another caller's `GET settings`, sent again and again while a 480 KB list is read, against the same request on an
 /// idle server. The aim: within a few milliseconds of the idle time, at its worst.
 void ServerSettingsBesideAListBody(benchmark::State& state) {
-    constexpr int kIdleSamples = 2000;
     BusyServer server;
     const std::string body = BusyServer::ListBody(480'000);
     server.WarmUp(body);
-
-    std::vector<double> idle;
-    for (int sample = 0; sample < kIdleSamples && server.IsReady(); ++sample) idle.push_back(server.TimeSettings());
+    const std::vector<double> idle = server.TimeIdleSettings();
 
     std::vector<double> beside;
     bool isAnswered = server.IsReady();
@@ -122,14 +143,87 @@ void ServerSettingsBesideAListBody(benchmark::State& state) {
         state.SkipWithError("a request went unanswered, or none was sent while the list was read");
         return;
     }
-    state.counters["idle_ms"] = PercentileMs(idle, 0.5);
-    state.counters["idle_p99_ms"] = PercentileMs(idle, 0.99);
-    state.counters["beside_ms"] = PercentileMs(beside, 0.5);
-    state.counters["beside_p99_ms"] = PercentileMs(beside, 0.99);
-    state.counters["beside_worst_ms"] = PercentileMs(beside, 1);
+    ReportSettingsTimes(state, idle, beside);
     state.counters["beside_count"] = static_cast<double>(beside.size());
 }
 
 BENCHMARK(ServerSettingsBesideAListBody)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
+/// Connections that a careless or hostile program holds open: some send nothing, the others a byte of a request that
+/// never ends, every 200 ms. Any that the server lets go is opened again, so that there are always as many.
+class HeldConnections {
+public:
+    HeldConnections(int port, int idle, int trickling) : port(port), sockets(idle + trickling), idleCount(idle) {
+        for (int& socket : sockets) socket = Open();
+        keeper = std::thread([this] { Keep(); });
+    }
+    ~HeldConnections() {
+        isStopping = true;
+        keeper.join();
+        for (const int socket : sockets) close(socket);
+    }
+    HeldConnections(const HeldConnections&) = delete;
+    HeldConnections& operator=(const HeldConnections&) = delete;
+
+private:
+    int Open() const {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        return socket;
+    }
+
+    void Keep() {
+        constexpr std::string_view kStart = "GET /games/lumbrixdawnway/v1/settings HTTP/1.1\r\nX-Slow: ";
+        for (std::size_t round = 0; !isStopping; ++round) {
+            for (std::size_t index = 0; index < sockets.size(); ++index) {
+                int& socket = sockets[index];
+                pollfd watched{socket, POLLIN, 0};
+                bool isLost = poll(&watched, 1, 0) != 0;  // Only ever an answer or a hang-up.
+                if (!isLost && index >= idleCount) {
+                    const char byte = round < kStart.size() ? kStart[round] : 'x';
+                    isLost = send(socket, &byte, 1, MSG_NOSIGNAL) != 1;
+                }
+                if (isLost) {
+                    close(socket);
+                    socket = Open();
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+    }
+
+    int port;
+    std::vector<int> sockets;
+    std::size_t idleCount;
+    std::atomic<bool> isStopping = false;
+    std::thread keeper;
+};
+
+/// Another caller's `GET settings` beside 200 idle and 50 trickling connections, against the same request on an idle
+/// server. The aim: within a few milliseconds of the idle time, at its worst.
+void ServerSettingsBesideHeldConnections(benchmark::State& state) {
+    BusyServer server;
+    const std::vector<double> idle = server.TimeIdleSettings();
+
+    const HeldConnections held(server.Port(), 200, 50);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // For every trickler to have begun its request.
+    // Both ends of every held connection are in this process, whose table of descriptors the next request takes past
+    // 512: the kernel makes that wait some 20 ms, once, which is not the server's doing.
+    for (int round = 0; round < 10; ++round) server.TimeSettings();
+    std::vector<double> beside;
+    for ([[maybe_unused]] auto iteration : state) beside.push_back(server.TimeSettings());
+
+    if (idle.empty() || std::ranges::min(beside) < 0 || std::ranges::min(idle) < 0) {
+        state.SkipWithError("a request went unanswered");
+        return;
+    }
+    ReportSettingsTimes(state, idle, beside);
+}
+
+BENCHMARK(ServerSettingsBesideHeldConnections)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5000);
 
 }  // namespace

@@ -97,4 +97,9 @@ END {
         figure(beside, "beside_worst_ms") - figure(beside, "idle_ms"), " ms")
     row("The same, 99th percentile against 99th (wall)", beside, "",
         figure(beside, "beside_p99_ms") - figure(beside, "idle_p99_ms"), " ms")
+    held = "ServerSettingsBesideHeldConnections"
+    row("Settings beside 200 idle and 50 trickling connections, beyond an idle server's: 99th percentile (wall)", held,
+        "≤ 5", figure(held, "beside_p99_ms") - figure(held, "idle_ms"), " ms")
+    row("The same, median against median (wall)", held, "", figure(held, "beside_ms") - figure(held, "idle_ms"), " ms")
+    row("The same, at worst (wall)", held, "", figure(held, "beside_worst_ms") - figure(held, "idle_ms"), " ms")
 }

@@ -114,6 +114,7 @@ Backend::Backend(const Options& options, std::string origin)
       db(PrepareDatabasePath(options)) {
     InitializeSecrets();
     EnsureSchema(db);
+    for (const std::string& note : content.notes) site.announce(note);
 }
 
 Reply Backend::Answer(const Request& request) {

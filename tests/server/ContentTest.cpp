@@ -4,12 +4,14 @@
 
 #include "ServerTest.h"
 #include "server/common/Files.h"
+#include "server/common/Text.h"
 #include "server/content/Content.h"
 
 namespace Server {
 namespace {
 
 using ServedContent = ServerTest;
+using testing::HasSubstr;
 
 Json RowWith(const Json& rows, const std::string& key, const Json& value) {
     for (const Json& row : rows) {
@@ -125,6 +127,54 @@ TEST_F(ServedContent, AMistakeStopsTheStartAndIsNamed) {
 
     WritePrivateFile(copy / "checkout/result.html", "<a href='{{url}}'>");
     EXPECT_THAT([&] { Restart(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(R"(for "url")")));
+}
+
+TEST_F(ServedContent, APageThatIsNotUtf8IsShownAndNamed) {
+    const auto copy = folder / "content";
+    std::filesystem::copy(DefaultContentFolder(), copy, std::filesystem::copy_options::recursive);
+    options.contentFolder = copy;
+    // As a page saved in Latin-1 would be, and one cut in the middle of a letter.
+    WritePrivateFile(copy / "pages/terms-of-service.html", "<p>Caf\xe9 \xab terms \xbb</p>");
+    WritePrivateFile(copy / "news/forge.html",
+                     "<p>\xe2\x80\x9c"
+                     "Forge\xe2\x80</p>");
+    WritePrivateFile(copy / "checkout/result.html", "<h1>{{headline}}</h1><a href='{{link}}'>\xff</a>");
+    Restart();
+
+    const Client guest = Guest();
+    const Json terms = guest.Get("pages/terms-of-service");
+    EXPECT_EQ(terms["content"], "<p>Caf\uFFFD \uFFFD terms \uFFFD</p>");
+    guest.Send("POST", "pages/terms-of-service/read").Data();
+    EXPECT_TRUE(guest.Get("pages/terms-of-service")["lastReadDate"].is_string());
+    EXPECT_EQ(RowWith(guest.Get("news"), "key", "forge")["content"], "<p>\u201CForge\uFFFD</p>");
+
+    EXPECT_THAT(Announced(), testing::AllOf(HasSubstr("pages/terms-of-service.html is not UTF-8 from byte 6 on"),
+                                            HasSubstr("news/forge.html is not UTF-8 from byte 11 on"),
+                                            HasSubstr("checkout/result.html is not UTF-8 from byte 40 on")));
+}
+
+TEST(ReplaceBadUtf8, OneReplacementForEachPieceThatCannotBeRead) {
+    const struct {
+        std::string_view text;
+        std::string_view shown;
+        std::optional<std::size_t> firstBad;
+    } cases[] = {
+        {"plain \u00e9 \u20ac \U0001F600", "plain \u00e9 \u20ac \U0001F600", std::nullopt},
+        {"caf\xe9", "caf\uFFFD", 3},
+        {"\xe2\x82"
+         "a",
+         "\uFFFDa", 0},                                       // A letter cut short is one piece.
+        {"a\xc0\xaf", "a\uFFFD\uFFFD", 1},                    // An overlong form, byte by byte.
+        {"\xed\xa0\x80", "\uFFFD\uFFFD\uFFFD", 0},            // A surrogate.
+        {"\xf4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD", 0},  // Past U+10FFFF.
+        {"\xf0\x9f\x98", "\uFFFD", 0},
+        {"ok\x80\xbf", "ok\uFFFD\uFFFD", 2},
+    };
+    for (const auto& [text, shown, firstBad] : cases) {
+        const CheckedText checked = ReplaceBadUtf8(text);
+        EXPECT_EQ(checked.text, shown) << testing::PrintToString(text);
+        EXPECT_EQ(checked.firstBadByte, firstBad) << testing::PrintToString(text);
+    }
 }
 
 }  // namespace

@@ -7,42 +7,74 @@
 namespace Server {
 namespace {
 
-constexpr int kMaxDepth = 16;
+constexpr std::size_t kMaxDepth = 16;
 
 /// Builds the value as the library's own reader does, refusing deep nesting on the way. The library's callback reader
 /// would do the same, but it walks a whole list again after each object in it, which makes a long list take time that
 /// grows with the square of its length.
-class ShallowBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
+class ShallowBuilder final : public nlohmann::json_sax<Json> {
 public:
-    ShallowBuilder(Json& result, const std::string& place) : json_sax_dom_parser(result), place(place) {}
+    ShallowBuilder(Json& result, const std::string& place) : result(result), place(place) {}
 
-    bool start_object(std::size_t size) {
-        Enter();
-        return json_sax_dom_parser::start_object(size);
+    bool null() override { return Add(nullptr); }
+    bool boolean(bool value) override { return Add(value); }
+    bool number_integer(number_integer_t value) override { return Add(value); }
+    bool number_unsigned(number_unsigned_t value) override { return Add(value); }
+    bool number_float(number_float_t value, const string_t&) override { return Add(value); }
+    bool string(string_t& value) override { return Add(std::move(value)); }
+    bool binary(binary_t& value) override { return Add(Json::binary(std::move(value))); }
+
+    bool start_object(std::size_t) override { return Open(Json::object()); }
+    bool key(string_t& name) override {
+        member = &open.back()->get_ref<Json::object_t&>()[name];  // A repeated key keeps its last value.
+        return true;
     }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(Json::array()); }
+    bool end_array() override { return Close(); }
 
-    bool start_array(std::size_t size) {
-        Enter();
-        return json_sax_dom_parser::start_array(size);
-    }
-
-    bool end_object() {
-        --depth;
-        return json_sax_dom_parser::end_object();
-    }
-
-    bool end_array() {
-        --depth;
-        return json_sax_dom_parser::end_array();
+    bool parse_error(std::size_t, const std::string&, const Json::exception& error) override {
+        // Thrown again as the library's own reader would, for `ParseJson` to word.
+        if (const auto* syntax = dynamic_cast<const Json::parse_error*>(&error)) throw *syntax;
+        if (const auto* range = dynamic_cast<const Json::out_of_range*>(&error)) throw *range;
+        throw BadField(place + ": not JSON");
     }
 
 private:
-    void Enter() {
-        if (++depth > kMaxDepth) throw BadField(place + ": nested too deeply");
+    /// Puts the value where it goes: as the whole, at the end of the open list, or as the member just named.
+    Json& Place(Json value) {
+        Json* slot = &result;
+        if (!open.empty() && open.back()->is_array()) {
+            slot = &open.back()->get_ref<Json::array_t&>().emplace_back();
+        } else if (!open.empty()) {
+            slot = member;
+        }
+        *slot = std::move(value);
+        return *slot;
     }
 
+    bool Add(Json value) {
+        Place(std::move(value));
+        return true;
+    }
+
+    bool Open(Json container) {
+        if (open.size() >= kMaxDepth) throw BadField(place + ": nested too deeply");
+        open.push_back(&Place(std::move(container)));
+        return true;
+    }
+
+    bool Close() {
+        open.pop_back();
+        return true;
+    }
+
+    Json& result;
     const std::string& place;
-    int depth = 0;
+    /// The lists and objects that are not yet closed, innermost last. Each lies in the one before it, which does not
+    /// grow until it is closed, so the pointers hold.
+    std::vector<Json*> open;
+    Json* member = nullptr;
 };
 
 /// Appends to `path` the keys and positions that lead from `tree` to `target`; false when it is not in there.

@@ -86,6 +86,9 @@ struct Content {
     std::vector<Article> pages;
     /// By file name. A request can only pick from these, and so never names a path.
     std::map<std::string, Picture> pictures;
+
+    /// Faults in the content that the server works around, for the terminal when it starts.
+    std::vector<std::string> notes;
 };
 
 /// "data/" beside the running program, where the build links it, or else the installed copy.

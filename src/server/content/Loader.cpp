@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "server/common/Files.h"
+#include "server/common/Text.h"
 
 namespace Server {
 namespace {
@@ -75,12 +76,21 @@ Field Loader::Open(const std::string& name) {
     return {documents.emplace_back(ParseJson(ReadFile(place), place)), place};
 }
 
-std::string Loader::ReadNamedFile(const std::string& subfolder, const Field& name) const {
-    const auto path = folder / subfolder / name.Text();
+std::filesystem::path Loader::NamedFile(const std::string& subfolder, const Field& name) const {
+    auto path = folder / subfolder / name.Text();
     if (path.filename() != name.Text() || !std::filesystem::is_regular_file(path)) {
         name.Fail(fmt::format("there is no file \"{}\" in {}/", name.Text(), subfolder));
     }
-    return ReadFile(path);
+    return path;
+}
+
+std::string Loader::ReadPage(const std::filesystem::path& path) {
+    CheckedText page = ReplaceBadUtf8(ReadFile(path));
+    if (page.firstBadByte) {
+        content.notes.push_back(fmt::format("{} is not UTF-8 from byte {} on; what cannot be read shows as \"\uFFFD\".",
+                                            path.string(), *page.firstBadByte));
+    }
+    return std::move(page.text);
 }
 
 Json Loader::Stats(std::span<const std::string_view> names, std::string_view key, const Field& entry,

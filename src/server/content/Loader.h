@@ -43,7 +43,10 @@ private:
                       const Field& defaults);
 
     Field Open(const std::string& name);
-    std::string ReadNamedFile(const std::string& subfolder, const Field& name) const;
+    /// The file of that name in the subfolder, which must be there.
+    std::filesystem::path NamedFile(const std::string& subfolder, const Field& name) const;
+    /// A page is shown even where it is not UTF-8, so that the player can always read the terms and accept them.
+    std::string ReadPage(const std::filesystem::path& path);
     std::string AddPicture(const Field& name);
 
     void LoadGame();

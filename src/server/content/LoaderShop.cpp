@@ -23,9 +23,9 @@ std::string ContentTypeOf(const Field& name) {
     name.Fail("must be an .svg, .png or .jpg file");
 }
 
-/// A page whose every "{{name}}" is among `names`.
-std::string ReadPageToFillIn(const std::filesystem::path& path, std::initializer_list<std::string_view> names) {
-    std::string page = ReadFile(path);
+/// Refuses a page in which a "{{name}}" is not among `names`.
+std::string RequireFillIns(std::string page, const std::filesystem::path& path,
+                           std::initializer_list<std::string_view> names) {
     FillIn(page, [&](const std::string& name) {
         if (std::ranges::find(names, name) != names.end()) return name;
         throw BadField(fmt::format("{}: there is nothing to put in for \"{}\"", path.string(), name));
@@ -36,7 +36,7 @@ std::string ReadPageToFillIn(const std::filesystem::path& path, std::initializer
 }  // namespace
 
 std::string Loader::AddPicture(const Field& name) {
-    content.pictures[name.Text()] = {ReadNamedFile("pictures", name), ContentTypeOf(name)};
+    content.pictures[name.Text()] = {ReadFile(NamedFile("pictures", name)), ContentTypeOf(name)};
     return name.Text();
 }
 
@@ -57,8 +57,10 @@ void Loader::LoadShop() {
         if (FindById(content.packages, IdOf(entry))) entry.Fail("another package has this id");
         content.packages.push_back(ReadPackage(entry, tabs));
     }
-    content.checkoutPage = ReadPageToFillIn(folder / "checkout" / "checkout.html", {"name", "price", "picture"});
-    content.checkoutResultPage = ReadPageToFillIn(folder / "checkout" / "result.html", {"headline", "link"});
+    const auto checkout = folder / "checkout" / "checkout.html";
+    const auto result = folder / "checkout" / "result.html";
+    content.checkoutPage = RequireFillIns(ReadPage(checkout), checkout, {"name", "price", "picture"});
+    content.checkoutResultPage = RequireFillIns(ReadPage(result), result, {"headline", "link"});
 }
 
 Package Loader::ReadPackage(const Field& entry, const Catalogue& tabs) {
@@ -88,7 +90,7 @@ void Loader::LoadArticles() {
         Article& article = articles.emplace_back();
         article.id = IdOf(entry);
         article.title = entry["title"].Text();
-        article.html = ReadNamedFile(subfolder, entry["file"]);
+        article.html = ReadPage(NamedFile(subfolder, entry["file"]));
         article.key = std::filesystem::path(entry["file"].Text()).stem().string();
         return article;
     };

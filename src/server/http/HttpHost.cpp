@@ -1,146 +1,301 @@
 #include "server/http/HttpHost.h"
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
-#include <httplib.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
-#include <mutex>
-#include <set>
+#include <array>
+#include <cerrno>
+#include <map>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "server/http/RequestReader.h"
+#include "server/http/Workers.h"
 
 namespace Server {
 namespace {
 
-constexpr const char* kLoopback = "127.0.0.1";
-constexpr std::size_t kMaxBodyBytes = std::size_t{512} * 1024;
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
 constexpr std::size_t kWorkers = 12;
-/// Carries a connection's socket to its handler, which the library has no other way to do.
-constexpr const char* kSocketHeader = "LOCAL_SOCKET";
+/// After its reply, how long a connection is read and its bytes dropped while the peer hangs up. Closing a socket
+/// with unread bytes would reset it, and the peer could lose the reply.
+constexpr auto kLingerTime = 1s;
+/// Reads of 16 KiB that one connection may have in one turn, so that a fast sender keeps no one else waiting.
+constexpr std::size_t kReadsPerTurn = 4;
+/// As many as arrive at once, within reason.
+constexpr int kAcceptsPerTurn = 64;
+/// The listener, the workers' signal and the stop signal come before the connections in the list that is watched.
+constexpr std::size_t kOwnWatched = 3;
+/// When the process has no descriptor left and no connection to give one up.
+constexpr auto kAcceptPause = 100ms;
 
-/// Turns off the library's ranges, compression and form parsing, none of which the game uses.
-void Simplify(httplib::Request& request, socket_t socket) {
-    request.ranges.clear();
-    for (const char* name : {"Accept-Encoding", "Content-Encoding", "Content-Type", kSocketHeader}) {
-        request.headers.erase(name);
+int Listen(int port) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    // Without SO_REUSEPORT, under which a taken port would bind without a word.
+    const int yes = 1;
+    const bool isBound = socket >= 0 && setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes) == 0 &&
+                         bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+                         listen(socket, SOMAXCONN) == 0;
+    if (!isBound) {
+        if (socket >= 0) close(socket);
+        throw std::runtime_error(fmt::format("cannot listen on 127.0.0.1:{}: is it in use?", port));
     }
-    // Without a length the library would wait for a body until the peer hangs up.
-    if (!request.has_header("Content-Length")) request.set_header("Content-Length", "0");
-    request.set_header(kSocketHeader, std::to_string(socket));
+    return socket;
 }
 
-Request Translate(const httplib::Request& from) {
-    constexpr std::string_view kScheme = "Bearer ";
-    Request request;
-    request.method = from.method;
-    request.path = from.path.substr(from.path.starts_with('/') ? 1 : 0);
-    request.queryText = from.target.substr(std::min(from.target.find('?'), from.target.size()));
-    request.query.insert(from.params.begin(), from.params.end());
-    const std::string authorization = from.get_header_value("Authorization");
-    if (authorization.starts_with(kScheme)) request.bearer = authorization.substr(kScheme.size());
-    return request;
+int PortOf(int socket) {
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size);
+    return ntohs(address.sin_port);
 }
 
-/// An oversized body is still read to its end, or the peer would see a reset in place of the refusal.
-bool ReadBody(const httplib::ContentReader& reader, Request& request) {
-    return reader([&](const char* bytes, std::size_t count) {
-        request.isOversized = request.isOversized || request.body.size() + count > kMaxBodyBytes;
-        if (!request.isOversized) request.body.append(bytes, count);
-        return true;
-    });
-}
-
-void Send(const Reply& reply, const httplib::Request& request, httplib::Response& response) {
-    if (reply.status == 0) {
-        shutdown(std::stoi(request.get_header_value(kSocketHeader)), SHUT_RDWR);
-        return;
+std::string_view Reason(int status) {
+    switch (status) {
+        case 200: return "OK";
+        case 400: return "Bad Request";
+        case 401: return "Unauthorized";
+        case 403: return "Forbidden";
+        case 404: return "Not Found";
+        case 408: return "Request Timeout";
+        case 409: return "Conflict";
+        case 413: return "Payload Too Large";
+        case 500: return "Internal Server Error";
+        default: return "";  // A reason is optional.
     }
-    response.status = reply.status;
-    response.set_header("Cache-Control", "no-store");
-    response.set_content(reply.body, reply.contentType);
+}
+
+std::string Format(const Reply& reply) {
+    return fmt::format(
+        "HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nCache-Control: no-store\r\nConnection: close"
+        "\r\n\r\n{}",
+        reply.status, Reason(reply.status), reply.contentType, reply.body.size(), reply.body);
+}
+
+/// The host's own refusals, before any route sees the request: one line, for whoever reads it.
+std::string Refusal(int status, std::string_view reason) {
+    return Format({status, fmt::format("{}\n", reason), "text/plain; charset=utf-8"});
 }
 
 }  // namespace
 
-/// Serves one request a connection and keeps track of the open ones, so that stopping never waits for an idle peer.
-class HttpHost::Listener : public httplib::Server {
+class HttpHost::Front {
 public:
-    Listener() {
-        new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
-        set_tcp_nodelay(true);
-        // In place of the library's SO_REUSEPORT, under which a taken port would bind without a word.
-        set_socket_options([](socket_t socket) {
-            const int yes = 1;
-            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        });
+    Front(int port, HostLimits limits) : limits(limits), listener(Listen(port)) {}
+
+    ~Front() {
+        if (watcher.joinable()) {
+            isStopping = true;
+            const std::uint64_t one = 1;
+            [[maybe_unused]] const auto ignored = write(stop, &one, sizeof one);
+            watcher.join();
+        }
+        workers.reset();
+        for (const auto& [id, connection] : connections) {
+            if (connection.stage != EStage::Closed) close(connection.socket);
+        }
+        close(listener);
+        close(stop);
     }
 
-    ~Listener() override {
-        if (svr_sock_ != INVALID_SOCKET) close(svr_sock_);  // Bound, but never served.
-    }
+    int Port() const { return PortOf(listener); }
 
-    int Bind(int port) {
-        const int bound = port == 0 ? bind_to_any_port(kLoopback) : (bind_to_port(kLoopback, port) ? port : -1);
-        if (bound < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}: is it in use?", kLoopback, port));
-        // The library's backlog of 5 makes a burst of connections wait a second for their retry.
-        ::listen(svr_sock_, SOMAXCONN);
-        return bound;
-    }
-
-    void Stop() {
-        stop();
-        const std::scoped_lock lock(mutex);
-        isStopping = true;
-        for (const socket_t socket : connections) shutdown(socket, SHUT_RD);
+    void Start(Handler handler) {
+        workers = std::make_unique<Workers>(kWorkers, std::move(handler));
+        watcher = std::thread([this] { Watch(); });
     }
 
 private:
-    bool process_and_close_socket(socket_t socket) override {
-        const auto serve = [&](httplib::Stream& stream) {
-            bool isClosed = false;
-            return process_request(stream, true, isClosed,
-                                   [socket](httplib::Request& request) { Simplify(request, socket); });
-        };
-        const bool isServed = Track(socket) && httplib::detail::process_client_socket(socket, read_timeout_sec_, 0,
-                                                                                      write_timeout_sec_, 0, serve);
-        const std::scoped_lock lock(mutex);
-        connections.erase(socket);
-        shutdown(socket, SHUT_RDWR);
-        close(socket);
-        return isServed;
+    /// A closed connection stays until the end of the turn, since others may still hold it.
+    enum class EStage { Reading, Working, Writing, Lingering, Closed };
+
+    struct Connection {
+        int socket = -1;
+        Clock::time_point deadline;
+        EStage stage = EStage::Reading;
+        RequestReader reader;
+        std::string reply;
+        std::size_t sent = 0;
+    };
+
+    using Id = Workers::Id;
+
+    void Watch() {
+        std::vector<pollfd> watched;
+        std::vector<Id> ids;
+        while (!isStopping) {
+            const bool isAccepting = Clock::now() >= acceptingAgain;
+            watched.assign({{listener, static_cast<short>(isAccepting ? POLLIN : 0), 0},
+                            {workers->Signal(), POLLIN, 0},
+                            {stop, POLLIN, 0}});
+            ids.clear();
+            Clock::time_point soonest = isAccepting ? Clock::now() + 1min : acceptingAgain;
+            for (const auto& [id, connection] : connections) {
+                if (connection.stage == EStage::Working) continue;  // Its deadline has passed on to the route.
+                const short events = connection.stage == EStage::Writing ? POLLOUT : POLLIN;
+                watched.push_back({connection.socket, events, 0});
+                ids.push_back(id);
+                soonest = std::min(soonest, connection.deadline);
+            }
+            const auto wait = std::chrono::ceil<std::chrono::milliseconds>(soonest - Clock::now());
+            if (poll(watched.data(), watched.size(), static_cast<int>(std::max(wait.count(), 0L))) < 0) continue;
+
+            if (watched[1].revents != 0) TakeReplies();
+            for (std::size_t index = kOwnWatched; index < watched.size(); ++index) {
+                if (watched[index].revents != 0) Handle(ids[index - kOwnWatched]);
+            }
+            if (watched[0].revents != 0) Accept();
+            DropOverdue();
+            std::erase_if(connections, [](const auto& entry) { return entry.second.stage == EStage::Closed; });
+        }
     }
 
-    bool Track(socket_t socket) {
-        const std::scoped_lock lock(mutex);
-        connections.insert(socket);
-        return !isStopping;
+    void Accept() {
+        for (int count = 0; count < kAcceptsPerTurn; ++count) {
+            const int socket = accept4(listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (socket < 0) {
+                if (errno != EMFILE && errno != ENFILE) return;
+                // Out of descriptors: make room, or leave the callers waiting in the queue for a while.
+                if (DropLongestWaiting()) continue;
+                acceptingAgain = Clock::now() + kAcceptPause;
+                return;
+            }
+            if (connections.size() >= limits.mostConnections && !DropLongestWaiting()) {
+                close(socket);
+                continue;
+            }
+            const int yes = 1;
+            setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+            Connection& connection = connections[nextId++];
+            connection.socket = socket;
+            connection.deadline = Clock::now() + limits.requestTime;
+        }
     }
 
-    std::mutex mutex;
-    std::set<socket_t> connections;
-    bool isStopping = false;
+    /// Connections are kept in the order they came, so the first one still reading has waited longest.
+    bool DropLongestWaiting() {
+        const auto reading =
+            std::ranges::find(connections, EStage::Reading, [](const auto& entry) { return entry.second.stage; });
+        if (reading == connections.end()) return false;
+        Drop(reading->second);
+        connections.erase(reading);  // At once, so that it counts no longer: nothing else holds it while accepting.
+        return true;
+    }
+
+    void Handle(Id id) {
+        Connection& connection = connections.at(id);
+        if (connection.stage == EStage::Writing) return Write(connection);
+        std::array<char, 16 * 1024> bytes;  // NOLINT(cppcoreguidelines-pro-type-member-init): filled by recv
+        for (std::size_t turn = 0; turn < kReadsPerTurn; ++turn) {
+            if (connection.stage != EStage::Reading && connection.stage != EStage::Lingering) return;
+            const ssize_t count = recv(connection.socket, bytes.data(), bytes.size(), 0);
+            if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+            if (count <= 0) return Drop(connection);
+            if (connection.stage == EStage::Reading) {
+                Take(id, connection, {bytes.data(), static_cast<std::size_t>(count)});
+            }
+        }
+    }
+
+    void Take(Id id, Connection& connection, std::string_view bytes) {
+        const EReading state = connection.reader.Take(bytes);
+        if (connection.reader.TakeContinue()) {
+            constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+            send(connection.socket, kContinue.data(), kContinue.size(), MSG_NOSIGNAL);
+        }
+        if (state == EReading::Refused) return StartReply(connection, Refusal(400, connection.reader.Problem()));
+        if (state != EReading::Done) return;
+        connection.stage = EStage::Working;
+        workers->Add(id, std::move(connection.reader.Taken()));
+    }
+
+    void StartReply(Connection& connection, std::string reply) {
+        connection.reply = std::move(reply);
+        connection.stage = EStage::Writing;
+        connection.deadline = Clock::now() + limits.requestTime;
+        Write(connection);
+    }
+
+    void Write(Connection& connection) {
+        while (connection.sent < connection.reply.size()) {
+            const ssize_t count = send(connection.socket, connection.reply.data() + connection.sent,
+                                       connection.reply.size() - connection.sent, MSG_NOSIGNAL);
+            if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+            if (count <= 0) return Drop(connection);
+            connection.sent += static_cast<std::size_t>(count);
+        }
+        shutdown(connection.socket, SHUT_WR);
+        connection.reply = {};
+        connection.stage = EStage::Lingering;
+        connection.deadline = Clock::now() + kLingerTime;
+    }
+
+    void DropOverdue() {
+        const auto now = Clock::now();
+        for (auto& [id, connection] : connections) {
+            if (connection.stage == EStage::Working || connection.stage == EStage::Closed ||
+                connection.deadline > now) {
+                continue;
+            }
+            if (connection.stage == EStage::Reading && connection.reader.HasStarted()) {
+                const auto seconds = std::chrono::duration<double>(limits.requestTime).count();
+                StartReply(connection, Refusal(408, fmt::format("The request took more than {} s.", seconds)));
+            } else {
+                Drop(connection);
+            }
+        }
+    }
+
+    static void Drop(Connection& connection) {
+        close(connection.socket);
+        connection.stage = EStage::Closed;
+    }
+
+    void TakeReplies() {
+        for (auto& [id, reply] : workers->TakeFinished()) {
+            const auto found = connections.find(id);
+            if (found == connections.end() || found->second.stage != EStage::Working) continue;
+            if (reply.status == 0) {
+                Drop(found->second);
+            } else {
+                StartReply(found->second, Format(reply));
+            }
+        }
+    }
+
+    const HostLimits limits;
+    const int listener;
+    const int stop = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    std::atomic<bool> isStopping = false;
+    std::unique_ptr<Workers> workers;
+    std::thread watcher;
+
+    /// The watcher's alone.
+    std::map<Id, Connection> connections;
+    Id nextId = 0;
+    Clock::time_point acceptingAgain;
 };
 
-HttpHost::HttpHost(int requestedPort) : listener(std::make_unique<Listener>()), port(listener->Bind(requestedPort)) {}
+HttpHost::HttpHost(int requestedPort, HostLimits limits)
+    : front(std::make_unique<Front>(requestedPort, limits)), port(front->Port()) {}
 
-HttpHost::~HttpHost() {
-    if (!acceptor.joinable()) return;
-    listener->Stop();
-    acceptor.join();
-}
+HttpHost::~HttpHost() = default;
 
 void HttpHost::Serve(Handler handler) {
-    const auto withBody = [handler](const httplib::Request& from, httplib::Response& to,
-                                    const httplib::ContentReader& reader) {
-        Request request = Translate(from);
-        if (ReadBody(reader, request)) Send(handler(request), from, to);
-    };
-    const auto withoutBody = [handler = std::move(handler)](const httplib::Request& from, httplib::Response& to) {
-        Send(handler(Translate(from)), from, to);
-    };
-    const std::string any = ".*";
-    listener->Get(any, withoutBody).Post(any, withBody).Put(any, withBody).Patch(any, withBody).Delete(any, withBody);
-
-    acceptor = std::thread([this] { listener->listen_after_bind(); });
-    // Stopping does nothing to a listener that is not running yet.
-    while (!listener->is_running()) std::this_thread::yield();
+    front->Start(std::move(handler));
 }
 
 }  // namespace Server
