@@ -105,7 +105,8 @@ void Input::Record(const InputEvent& event) {
         if (stick->stick == EStick::LeftStick) Lean();
     } else if (const auto* pad = std::get_if<PadPlugged>(&event)) {
         padCount = std::max(padCount + (pad->connected ? 1 : -1), 0);
-        if (!pad->connected) ReleasePad();
+        // The window lets go of a pulled pad's own buttons; what another pad holds stays held.
+        if (padCount == 0) ReleasePad();
     }
 }
 

@@ -66,7 +66,8 @@ struct StickInput {
     Vector2 value;
 };
 
-/// One for each pad that comes or goes. All pads act as one.
+/// One for each pad that comes or goes. All pads act as one: a button is down while any of them holds it, and when the
+/// last pad goes, every pad button and stick is let go.
 struct PadPlugged {
     bool connected = true;
 };
