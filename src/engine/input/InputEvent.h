@@ -72,6 +72,9 @@ struct PadPlugged {
     bool connected = true;
 };
 
+/// What the player used last, for texts that name keys and buttons. Moving the mouse alone does not count.
+enum class EInputDevice { Pointer, Keyboard, Pad };
+
 using InputEvent = std::variant<KeyInput, TextInput, PointerInput, WheelInput, StickInput, PadPlugged>;
 
 }  // namespace Engine
