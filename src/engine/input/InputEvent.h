@@ -72,7 +72,8 @@ struct PadPlugged {
     bool connected = true;
 };
 
-/// What the player used last, for texts that name keys and buttons. Moving the mouse alone does not count.
+/// What the player used last, so that hints name its keys or buttons, and so that a tap can be told from a key.
+/// Moving the mouse alone does not count.
 enum class EInputDevice { Pointer, Keyboard, Pad };
 
 using InputEvent = std::variant<KeyInput, TextInput, PointerInput, WheelInput, StickInput, PadPlugged>;
