@@ -82,6 +82,7 @@ const Shown kBanned{"account_banned", "Your account has been banned. \nPlease co
                     "Account Banned", false, EOnClose::Quit};
 const Shown kUnavailable{"server_unavailable", "Cannot connect to server. Please try again later.", "Error", true};
 const Shown kTimeout{"request_timeout", "Request timeout"};
+const Shown kNothingToSay{"api_error", "Something went wrong. Please try again in a moment."};
 const Shown kUnreachable{"network_unreachable",
                          "Unable to connect to the server. \nPlease check your network connection and try again.",
                          "Network Error"};
@@ -104,6 +105,7 @@ const Failure kFailures[] = {
     {"Body403", 200, R"({"statusCode":403})", kBanned},
     {"Body502", 200, R"({"statusCode":502})", kUnavailable},
     {"Body504", 200, R"({"statusCode":504,"message":"Slow"})", {"api_error", "Slow"}, true},
+    {"Body504Bare", 200, R"({"statusCode":504,"message":""})", kNothingToSay, true},
     {"Body201", 201, R"({"statusCode":201,"message":"Created"})", {"api_error", "Created"}, true},
 };
 
@@ -149,6 +151,58 @@ TEST_P(FailureTableTest, ShowsItsDialogReportsItAndActsOnClose) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, FailureTableTest, testing::ValuesIn(kFailures), testing::PrintToStringParamName());
+
+/// A JSON object that some other server, or a proxy, sent in place of the backend's envelope.
+struct Unenveloped {
+    std::string name;
+    std::string body;
+    std::string missing = "statusCode and success";
+};
+
+void PrintTo(const Unenveloped& reply, std::ostream* out) {
+    *out << reply.name;
+}
+
+const Unenveloped kUnenveloped[] = {
+    {"Empty", "{}"},
+    {"EmptyAfterAByteOrderMark", "\xEF\xBB\xBF{}"},
+    {"Strangers", R"({"asd":"sdf", "dfg":"fgh"})"},
+    {"OneStranger", R"({"asd":"sdf"})"},
+    {"RepeatedKey", R"({"a":"b","a":"c"})"},
+    {"RepeatedKeyAndValue", R"({"a":"b","a":"b"})"},
+    {"EmptyKey", R"({"":0})"},
+    {"EscapedNulInKey", R"({"foo\u0000bar": 42})"},
+    {"ExtremeNumbers", R"({ "min": -1.0e+28, "max": 1.0e+28 })"},
+    {"NestedLongTexts",
+     R"({"x":[{"id": "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"}], "id": "xxxxxxxxxxxxxxxxxxxxxxxx"})"},
+    {"EmptyList", R"({"a":[]})"},
+    {"Cyrillic", R"({"title":"\u041f\u043e\u043b\u0442\u043e\u0440\u0430"})"},
+    {"Lines", "{\n\"a\": \"b\"\n}"},
+    {"SuccessAlone", R"({"success":true,"data":null})", "statusCode"},
+};
+
+class UnenvelopedTest : public FailureTest, public testing::WithParamInterface<Unenveloped> {};
+
+TEST_P(UnenvelopedTest, SaysSomethingWentWrongAndLogsWhatTheReplyLacks) {
+    game.Script("GET", "heroes/*", 200, GetParam().body);
+    EXPECT_FALSE(game.Await(game.Api().GetAsync<BaseResponse>("heroes/7")));
+
+    const auto dialog = Dialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_THAT(TextsOf(*dialog), testing::UnorderedElementsAre("Error", kNothingToSay.text, "OK"));
+    const json report{{"code", "api_error"}, {"context", "dialog"}, {"request", "heroes/{id}"}, {"status", 200}};
+    EXPECT_EQ(Reports(), json::array({report}));
+    EXPECT_TRUE(game.Logged(fmt::format("The reply to GET {} is not the backend's: it has no {}",
+                                        game.Api().AddressOf("heroes/7"), GetParam().missing)));
+}
+
+INSTANTIATE_TEST_SUITE_P(, UnenvelopedTest, testing::ValuesIn(kUnenveloped), testing::PrintToStringParamName());
+
+TEST_F(FailureTest, AnErrorInTheEnvelopeIsNotLoggedAsAStrangersReply) {
+    game.Script("GET", "heroes/*", 200, R"({"statusCode":500,"message":"Broken","success":false})");
+    EXPECT_FALSE(game.Await(game.Api().GetAsync<BaseResponse>("heroes/7")));
+    EXPECT_FALSE(game.Logged("is not the backend's"));
+}
 
 TEST_F(FailureTest, AnEmptyReplyIsNoneAndAnUnreadableOneFailsTheAwait) {
     for (const auto* body : {"", "null"}) {

@@ -147,6 +147,15 @@ TEST_F(Checkout, APurchaseLeftPendingIsDroppedOnTheSecondReturn) {
     }
 }
 
+TEST_F(Checkout, APollEndsAndLiftsTheOverlayWhileTimeStandsStill) {
+    Start();
+    Engine::Time::SetScale(0);
+    ComeBack();
+    EXPECT_THAT(TakePolls(), SizeIs(3));
+    EXPECT_FALSE(Tovrin::Loading::IsVisible());
+    Engine::Time::SetScale(1);
+}
+
 TEST_F(Checkout, AForgedSuccessGrantsNothingAndThePurchaseCanStillBePaid) {
     const std::string id = Start();
     FollowLink("success", id);

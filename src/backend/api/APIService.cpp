@@ -35,7 +35,9 @@ Engine::Task<APIService::AnyReply> APIService::SendRequest(Call call, ReplyParse
     if (!reply || !call.handleError) co_return reply;
 
     if (reply->statusCode != 200) reply->message = MaskSecrets(reply->message, secrets);
-    co_return co_await CheckForResponseError(std::move(call), reply, response.status) ? nullptr : reply;
+    co_return co_await CheckForResponseError(std::move(call), reply, response.status, std::move(response.body))
+        ? nullptr
+        : reply;
 }
 
 Engine::Task<> APIService::AddHeaders(Engine::HttpRequest* request) {

@@ -145,7 +145,7 @@ private:
     // APIServiceErrors.cpp: what the player sees of a failure.
     static void HandleFailedSend(const Call& call, const Engine::HttpResponse& response);
     static bool CheckForHTTPError(const Call& call, const Engine::HttpResponse& response);
-    static Engine::Task<bool> CheckForResponseError(Call call, AnyReply response, int httpStatus);
+    static Engine::Task<bool> CheckForResponseError(Call call, AnyReply response, int httpStatus, std::string body);
     static bool ShowStatusDialog(int status, const std::string& message, const Failure& failure);
     static void ReloadOrQuit();
 

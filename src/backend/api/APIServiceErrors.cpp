@@ -39,6 +39,25 @@ std::shared_ptr<BaseResponse> ReadEnvelope(const Engine::HttpResponse& response)
     return Engine::Json::TryParse<std::shared_ptr<BaseResponse>>(response.body).value_or(nullptr);
 }
 
+/// The two keys of the envelope that every reply of the backend carries, each as far as a reply holds it.
+struct EnvelopeKeys {
+    std::optional<int> statusCode;
+    std::optional<bool> success;
+
+    static void Describe(Engine::Fields<EnvelopeKeys>& fields) {
+        fields.Add("statusCode", &EnvelopeKeys::statusCode).Add("success", &EnvelopeKeys::success);
+    }
+};
+
+/// "statusCode and success", or whichever of the two the reply lacks; empty when it has both.
+std::string MissingEnvelopeKeys(std::string_view body) {
+    const auto keys = Engine::Json::TryParse<EnvelopeKeys>(body).value_or(EnvelopeKeys{});
+    std::vector<std::string> missing;
+    if (!keys.statusCode) missing.emplace_back("statusCode");
+    if (!keys.success) missing.emplace_back("success");
+    return Text::Join(missing, " and ");
+}
+
 /// An outage during a renewal also ends here, so a guest must be able to come back to the same player.
 Engine::Task<> SignOutAfterLostSession(std::function<void()> afterwards) {
     const auto accounts = co_await ServiceLocator::GetSceneServiceAsync<AccountService>();
@@ -109,8 +128,14 @@ bool APIService::CheckForHTTPError(const Call& call, const Engine::HttpResponse&
     return true;
 }
 
-Engine::Task<bool> APIService::CheckForResponseError(Call call, AnyReply response, int httpStatus) {
+Engine::Task<bool> APIService::CheckForResponseError(Call call, AnyReply response, int httpStatus, std::string body) {
     if (!response || response->statusCode == 200) co_return false;
+
+    // Another server, or a proxy, may answer in a shape of its own; the dialog then has nothing of the backend's to
+    // say.
+    if (const std::string missing = MissingEnvelopeKeys(body); !missing.empty()) {
+        Log::Error("The reply to {} {} is not the backend's: it has no {}", call.method, call.address, missing);
+    }
 
     if (response->statusCode == kForcedSignOut) co_await SignOutOnBackendsOrder(response->message);
     // Unlike a failed send, an ordinary error in the body leaves the overlay to the caller.

@@ -3,6 +3,7 @@
 #include "battle/screens/GameScreenViewModel.h"
 #include "battle/screens/LevelUp_SkillItem.h"
 #include "engine/core/Shared.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputActions.h"
 #include "engine/scene/Registration.h"
 #include "engine/ui/Control.h"
@@ -28,7 +29,8 @@ void CardDialog::Describe(Fields<CardDialog>& fields) {
         .Add("hpText", &CardDialog::hpText)
         .Add("damageText", &CardDialog::damageText)
         .Add("speedText", &CardDialog::speedText)
-        .Add("optionList", &CardDialog::optionList);
+        .Add("optionList", &CardDialog::optionList)
+        .Add("openingSeconds", &CardDialog::openingSeconds);
 }
 
 Task<> CardDialog::Show() {
@@ -119,8 +121,19 @@ void CardDialog::FollowFocus() {
     OnMovedTo(**card);
 }
 
+bool CardDialog::TryPick() {
+    // A tap lands where the player looked; a key or button works on whatever is there.
+    const bool byKeys = Shared<Input>().LastDevice() != EInputDevice::Pointer;
+    if (byKeys && Time::RealNow() < openedAt + openingSeconds) {
+        Log::Info("A press as the {} opened chooses nothing", TypeName());
+        return false;
+    }
+    return !std::exchange(hasSelected, true);
+}
+
 void CardDialog::BindInput() {
     UnbindInput();
+    openedAt = Time::RealNow();
     inputActionNavigate = Battle().Input()->Find("Navigate");
     inputActionSubmit = Battle().Input()->Find("Submit");
     inputActionNavigate->performed.Add(this, &CardDialog::OnNavigate);

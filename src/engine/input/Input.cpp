@@ -79,6 +79,7 @@ void Input::DispatchQueue() {
 // are seen as such.
 void Input::Dispatch(const InputEvent& event) {
     const auto* key = std::get_if<KeyInput>(&event);
+    NoteDevice(event);
     if (filter && filter->Intercept(event)) return;
     if (key && key->repeat) return;
 
@@ -105,8 +106,30 @@ void Input::Record(const InputEvent& event) {
         if (stick->stick == EStick::LeftStick) Lean();
     } else if (const auto* pad = std::get_if<PadPlugged>(&event)) {
         padCount = std::max(padCount + (pad->connected ? 1 : -1), 0);
-        if (!pad->connected) ReleasePad();
+        // The window lets go of a pulled pad's own buttons; what another pad holds stays held.
+        if (padCount == 0) ReleasePad();
     }
+}
+
+void Input::NoteDevice(const InputEvent& event) {
+    std::optional<EInputDevice> device;
+    if (const auto* key = std::get_if<KeyInput>(&event); key && key->down) {
+        device = IsMouseButton(key->key)      ? EInputDevice::Pointer
+                 : key->key >= EKey::PadSouth ? EInputDevice::Pad
+                                              : EInputDevice::Keyboard;
+    } else if (std::holds_alternative<TextInput>(event)) {
+        device = EInputDevice::Keyboard;
+    } else if (const auto* pointer = std::get_if<PointerInput>(&event)) {
+        if (pointer->phase == EPointerPhase::Down) device = EInputDevice::Pointer;
+    } else if (std::holds_alternative<WheelInput>(event)) {
+        device = EInputDevice::Pointer;
+    } else if (const auto* stick = std::get_if<StickInput>(&event); stick && stick->stick != EStick::TouchStick) {
+        // The touch stick follows a finger, which has been noted already.
+        if (glm::length(stick->value) > Shared<InputBindings>().stickDeadZone) device = EInputDevice::Pad;
+    }
+    if (!device || *device == lastDevice) return;
+    lastDevice = *device;
+    deviceChanged.Raise(lastDevice);
 }
 
 bool Input::UpdateActions() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/input/InputEvent.h"
 
@@ -44,10 +45,15 @@ public:
     Vector2 Stick(EStick stick) const { return sticks[static_cast<std::size_t>(stick)]; }
     Vector2 MousePosition() const { return mousePosition; }
     bool HasPad() const { return padCount > 0; }
+    /// The pointer until a key or button is pressed. It changes as an event arrives, before anything hears the event.
+    EInputDevice LastDevice() const { return lastDevice; }
     /// Whether an action that has handlers, in the current map of an active `InputActions`, is bound to the key.
     bool IsClaimed(EKey key) const;
 
     void SetFilter(InputFilter* value) { filter = value; }
+
+    /// Raised when `LastDevice` changes.
+    Event<EInputDevice> deviceChanged;
 
     bool hasMouse = true;
     /// While a text field is being edited, so that the window can ask the system for text.
@@ -63,6 +69,7 @@ private:
     void DispatchQueue();
     void Dispatch(const InputEvent& event);
     void Record(const InputEvent& event);
+    void NoteDevice(const InputEvent& event);
     /// True when an action that has handlers was performed.
     bool UpdateActions();
     /// A key that went down or up, after the actions have seen it.
@@ -85,6 +92,7 @@ private:
     std::array<Vector2, 3> sticks{};
     Vector2 mousePosition;
     int padCount = 0;
+    EInputDevice lastDevice = EInputDevice::Pointer;
     std::string clipboard;
     InputFilter* filter = nullptr;
     std::vector<Ref<InputActions>> listeners;

@@ -66,10 +66,15 @@ struct StickInput {
     Vector2 value;
 };
 
-/// One for each pad that comes or goes. All pads act as one.
+/// One for each pad that comes or goes. All pads act as one: a button is down while any of them holds it, and when the
+/// last pad goes, every pad button and stick is let go.
 struct PadPlugged {
     bool connected = true;
 };
+
+/// What the player used last, so that hints name its keys or buttons, and so that a tap can be told from a key.
+/// Moving the mouse alone does not count.
+enum class EInputDevice { Pointer, Keyboard, Pad };
 
 using InputEvent = std::variant<KeyInput, TextInput, PointerInput, WheelInput, StickInput, PadPlugged>;
 

@@ -75,7 +75,7 @@ SdlInput::SdlInput() {
 }
 
 SdlInput::~SdlInput() {
-    for (const auto& [id, pad] : pads) SDL_GameControllerClose(pad);
+    for (const auto& [id, pad] : pads) SDL_GameControllerClose(pad.controller);
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
@@ -102,8 +102,7 @@ void SdlInput::Translate(const SDL_Event& event) {
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: return TranslateFinger(event.tfinger);
         case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP:
-            return FeedButton(kPadButtons, event.cbutton.button, event.cbutton.state == SDL_PRESSED);
+        case SDL_CONTROLLERBUTTONUP: return TranslateButton(event.cbutton);
         case SDL_CONTROLLERAXISMOTION: return TranslateAxis(event.caxis);
         case SDL_CONTROLLERDEVICEADDED: return PlugPad(event.cdevice.which);
         case SDL_CONTROLLERDEVICEREMOVED: return UnplugPad(event.cdevice.which);
@@ -135,34 +134,67 @@ void SdlInput::TranslateFinger(const SDL_TouchFingerEvent& event) {
     Feed(PointerInput{phase, Vector2(event.x, 1 - event.y) * Screen::Size(), static_cast<int>(slot - fingers.begin())});
 }
 
+// A button is down while any pad holds it: `Input` hears the first press and the last release.
+void SdlInput::TranslateButton(const SDL_ControllerButtonEvent& event) {
+    const auto pad = pads.find(event.which);
+    const auto name = kPadButtons.find(event.button);
+    if (pad == pads.end() || name == kPadButtons.end()) return;
+
+    const EKey key = name->second;
+    const bool wasHeld = IsHeldOnAnyPad(key);
+    if (event.state == SDL_PRESSED) {
+        pad->second.held.insert(key);
+    } else {
+        pad->second.held.erase(key);
+    }
+    if (IsHeldOnAnyPad(key) != wasHeld) Feed(KeyInput{.key = key, .down = !wasHeld});
+}
+
 void SdlInput::TranslateAxis(const SDL_ControllerAxisEvent& event) {
-    if (event.axis > SDL_CONTROLLER_AXIS_RIGHTY) return;
+    const auto pad = pads.find(event.which);
+    if (pad == pads.end() || event.axis > SDL_CONTROLLER_AXIS_RIGHTY) return;
     const EStick stick = event.axis <= SDL_CONTROLLER_AXIS_LEFTY ? EStick::LeftStick : EStick::RightStick;
     const float value = std::max(static_cast<float>(event.value) / SDL_JOYSTICK_AXIS_MAX, -1.0f);
-    Vector2& position = sticks.try_emplace(stick, 0.0f).first->second;
+    Vector2& position = pad->second.sticks.at(static_cast<std::size_t>(stick));
     if (event.axis == SDL_CONTROLLER_AXIS_LEFTX || event.axis == SDL_CONTROLLER_AXIS_RIGHTX) {
         position.x = value;
     } else {
         position.y = -value;
     }
-    Feed(StickInput{stick, position});
+    Feed(Merged(stick));
 }
 
 void SdlInput::PlugPad(int deviceIndex) {
     const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
     if (pads.contains(id)) return;
-    if (SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex)) {
-        pads[id] = pad;
+    if (SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex)) {
+        pads[id].controller = controller;
         Feed(PadPlugged{true});
     }
 }
 
 void SdlInput::UnplugPad(SDL_JoystickID id) {
-    if (const auto entry = pads.extract(id)) {
-        SDL_GameControllerClose(entry.mapped());
-        sticks.clear();
-        Feed(PadPlugged{false});
+    const auto entry = pads.extract(id);
+    if (!entry) return;
+    SDL_GameControllerClose(entry.mapped().controller);
+    for (const EKey key : entry.mapped().held) {
+        if (!IsHeldOnAnyPad(key)) Feed(KeyInput{.key = key, .down = false});
     }
+    for (const EStick stick : {EStick::LeftStick, EStick::RightStick}) Feed(Merged(stick));
+    Feed(PadPlugged{false});
+}
+
+bool SdlInput::IsHeldOnAnyPad(EKey key) const {
+    return std::ranges::any_of(pads, [&](const auto& entry) { return entry.second.held.contains(key); });
+}
+
+StickInput SdlInput::Merged(EStick stick) const {
+    StickInput merged{.stick = stick};
+    for (const auto& [id, pad] : pads) {
+        const Vector2 position = pad.sticks.at(static_cast<std::size_t>(stick));
+        if (glm::length(position) > glm::length(merged.value)) merged.value = position;
+    }
+    return merged;
 }
 
 }  // namespace Engine

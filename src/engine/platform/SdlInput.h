@@ -3,8 +3,10 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "engine/input/InputEvent.h"
@@ -27,15 +29,27 @@ public:
 private:
     Vector2 ToPixels(int x, int y) const;
     void TranslateFinger(const SDL_TouchFingerEvent& event);
+    void TranslateButton(const SDL_ControllerButtonEvent& event);
     void TranslateAxis(const SDL_ControllerAxisEvent& event);
     void PlugPad(int deviceIndex);
     void UnplugPad(SDL_JoystickID id);
 
+    /// Each pad keeps its own buttons and sticks, so that one that is pulled out lets go of its own alone.
+    struct Pad {
+        SDL_GameController* controller = nullptr;
+        std::set<EKey> held;
+        /// The left and the right stick.
+        std::array<Vector2, 2> sticks{};
+    };
+
+    bool IsHeldOnAnyPad(EKey key) const;
+    /// What all pads together make of a stick: the one that leans furthest.
+    StickInput Merged(EStick stick) const;
+
     Vector2 mouse{0};
     /// By pointer number.
     std::vector<std::optional<SDL_FingerID>> fingers;
-    std::map<SDL_JoystickID, SDL_GameController*> pads;
-    std::map<EStick, Vector2> sticks;
+    std::map<SDL_JoystickID, Pad> pads;
 };
 
 }  // namespace Engine

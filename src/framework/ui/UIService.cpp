@@ -20,6 +20,11 @@ Task<> ShowMessage(std::string message, std::string title, std::string textButto
     dialog->Build().Show().Forget();
 }
 
+/// What an error dialog says when its caller had nothing to say: a dialog with no words is no help to the player.
+std::string OrGenericError(std::string message) {
+    return Text::IsBlank(message) ? "Something went wrong. Please try again in a moment." : std::move(message);
+}
+
 bool IsCodeLetter(char c) {
     return c >= 'a' && c <= 'z';
 }
@@ -47,13 +52,13 @@ Task<> UIService::Clear() {
 Task<> UIService::ShowErrorDialog(std::string message, std::function<void()> closeCallback, std::string title,
                                   std::string textButton, std::string errorCode, ErrorRequest request) {
     TrackErrorDialog(title, errorCode, request);
-    co_await ShowMessage<NotificationDialog>(message, title, textButton, closeCallback);
+    co_await ShowMessage<NotificationDialog>(OrGenericError(message), title, textButton, closeCallback);
 }
 
 Task<> UIService::ShowLargeErrorDialog(std::string message, std::function<void()> closeCallback, std::string title,
                                        std::string textButton, std::string errorCode, ErrorRequest request) {
     TrackErrorDialog(title, errorCode, request);
-    co_await ShowMessage<LargeNotificationDialog>(message, title, textButton, closeCallback);
+    co_await ShowMessage<LargeNotificationDialog>(OrGenericError(message), title, textButton, closeCallback);
 }
 
 Task<> UIService::ShowNotificationDialog(std::string message, std::string title, std::string textButton) {

@@ -152,7 +152,8 @@ Task<std::string> ShopScreen::PollPaymentStatus(std::string purchaseId, int trie
             co_await Api().GetAsync<ShopPaymentStatusResponse>(route, /*tokenRequired=*/true, /*handleError=*/false);
         std::string status = reply && reply->data ? reply->data->status : "";
         if (status == kCompleted || status == kFailed || status == kCancelled) co_return status;
-        co_await Wait::Seconds(kSecondsBetweenTries);
+        // The payment settles in the world's time, and the overlay must come down even if a battle left time stopped.
+        co_await Wait::RealSeconds(kSecondsBetweenTries);
     }
     co_return "";
 }

@@ -17,14 +17,23 @@ namespace {
 
 class CardDialogs : public ScreenTest {
 protected:
+    static constexpr float kOpeningSeconds = 0.35f;
+
     /// A real level-up, whose cards are then swapped for these.
     void Offer(std::vector<SkillRow> skills, std::vector<ELevelUpUtilityOptions> utilities = {}) {
         Hero().CheatLevelUp();
         dialog = ui.Wait("LevelUpDialog")->GetComponent<UI::LevelUpDialog>();
         dialog->SetupOptions(std::move(skills), std::move(utilities));
         dialog->Show().Forget();
-        game.Advance(0.1f);
+        // Past the opening, in which keys choose nothing.
+        game.Advance(kOpeningSeconds);
         game.log.clear();
+    }
+
+    /// Until its keys choose.
+    void WaitUntilOpen(std::string_view target) {
+        ui.Wait(target);
+        game.Advance(kOpeningSeconds);
     }
 
     void FillCombatSlots() {
@@ -179,6 +188,54 @@ TEST(FirstOffer, PausingOrResumingWhileItsDialogLoadsComesToNothing) {
     }
 }
 
+TEST_F(CardDialogs, AKeyOrButtonPressedAsTheCardsAppearChoosesNothing) {
+    for (const EKey key : {EKey::PadSouth, EKey::Enter}) {
+        Hero().CheatLevelUp();
+        ui.Wait("LevelUpDialog");
+        ui.Key(key);
+        game.Advance(0.1f);
+        EXPECT_TRUE(UIDriver::Find("LevelUpDialog")) << EnumName(key);
+        EXPECT_EQ(Time::Scale(), 0);
+
+        game.Advance(kOpeningSeconds);
+        game.log.clear();
+        ui.Key(key);
+        ExpectLevelUpEndedOnce();
+    }
+}
+
+TEST_F(CardDialogs, TheUltimateFiresFromAPressJustBeforeTheCards) {
+    ASSERT_TRUE(Hero().WeaponSkill()->CanApplySkill());
+    Hero().CheatLevelUp();
+    ASSERT_TRUE(game.RunUntil([] { return Time::Scale() == 0; }));
+    ASSERT_FALSE(UIDriver::Find("LevelUpDialog"));
+    ui.Key(EKey::PadSouth);
+    ui.Wait("LevelUpDialog");
+    game.Advance(0.5f);
+    EXPECT_TRUE(UIDriver::Find("LevelUpDialog")) << "no card was chosen";
+    EXPECT_FALSE(Hero().WeaponSkill()->CanApplySkill()) << "the ultimate fired";
+}
+
+TEST_F(CardDialogs, HintsNameTheButtonsOfThePadWhileItIsInUse) {
+    Offer({Row("CBT-01")}, {Heal});
+    const auto shown = [] {
+        return std::array{TextsOf("Hint"), TextsOf("WeaponIcon/Skill/Badge"), TextsOf("Talent1Icon/Skill/Badge")};
+    };
+    const auto keys = shown();
+    EXPECT_THAT(keys[0], ElementsAre("Tap a card, or choose with the arrows and press Enter"));
+    EXPECT_THAT(keys[1], ElementsAre("Space"));
+
+    Step(EKey::PadRight);
+    EXPECT_THAT(shown(), ElementsAre(ElementsAre("Tap a card, or choose with the D-pad and press A"), ElementsAre("A"),
+                                     ElementsAre("X")));
+    Step(EKey::Left);
+    EXPECT_EQ(shown(), keys);
+    ui.Send(StickInput{EStick::LeftStick, {0.9f, 0}});
+    EXPECT_THAT(shown()[1], ElementsAre("A")) << "the stick is the pad's too";
+    ui.Tap("Heal");
+    EXPECT_EQ(TextsOf("WeaponIcon/Skill/Badge"), keys[1]);
+}
+
 TEST_F(CardDialogs, StatCardsDifferAndRunOut) {
     HeroData& growth = *Hero().HeroData()->HeroData();
     for (float* add :
@@ -205,6 +262,9 @@ TEST_F(CardDialogs, AFullRowAsksWhatToReplaceAndHasAWayBack) {
 
     ui.Tap("Firebolt");
     ui.Wait("YOUR SKILL LIST IS MAX. PLEASE REPLACE 1 OF YOUR COMBAT SKILL!");
+    ui.Key(EKey::Escape);
+    EXPECT_TRUE(UIDriver::Find("ReplaceSkillDialog")) << "Escape as it opens goes nowhere";
+    game.Advance(kOpeningSeconds);
     EXPECT_FALSE(UIDriver::Find("LevelUpDialog"));
     EXPECT_THAT(TextsOf("Card2"), AllOf(IsSupersetOf({"Ice Lance", "1"}), Not(Contains("NEW"))));
     Step(EKey::Escape);
@@ -214,7 +274,7 @@ TEST_F(CardDialogs, AFullRowAsksWhatToReplaceAndHasAWayBack) {
 
     Step(EKey::Right);
     ui.Key(EKey::Enter);
-    ui.Wait("ReplaceSkillDialog");
+    WaitUntilOpen("ReplaceSkillDialog");
     Step(EKey::Left);
     // Going back in the frame of the pick would leave the offer open for a second reward.
     for (const EKey key : {EKey::Enter, EKey::Escape}) Shared<Input>().Feed(KeyInput{.key = key});

@@ -138,3 +138,26 @@ TEST_F(Actions, AHeldStepRepeatsAfterTheDelayButAButtonDoesNot) {
     harness.Advance(1);
     EXPECT_THAT(repeats, IsEmpty());
 }
+
+TEST_F(Actions, TheDeviceLastUsedIsTheOneThatLastPressedOrLeaned) {
+    std::vector<EInputDevice> changes;
+    Shared<Input>().deviceChanged.Add([&](EInputDevice device) { changes.push_back(device); });
+    const std::pair<InputEvent, EInputDevice> cases[] = {
+        {KeyInput{EKey::W}, EInputDevice::Keyboard},
+        {PointerInput{EPointerPhase::Move, {10, 10}}, EInputDevice::Keyboard},
+        {StickInput{EStick::LeftStick, {0.1f, 0}}, EInputDevice::Keyboard},
+        {StickInput{EStick::RightStick, {0, 0.6f}}, EInputDevice::Pad},
+        {KeyInput{EKey::W, false}, EInputDevice::Pad},
+        {PointerInput{EPointerPhase::Down, {10, 10}}, EInputDevice::Pointer},
+        {KeyInput{EKey::PadSouth}, EInputDevice::Pad},
+        {TextInput{"a"}, EInputDevice::Keyboard},
+        {WheelInput{{0, -1}}, EInputDevice::Pointer},
+        {KeyInput{EKey::PadStart}, EInputDevice::Pad},
+        {StickInput{EStick::TouchStick, {1, 0}}, EInputDevice::Pad},
+    };
+    for (const auto& [event, device] : cases) {
+        ui.Send(event);
+        EXPECT_EQ(Shared<Input>().LastDevice(), device) << event.index();
+    }
+    EXPECT_EQ(changes.size(), 7u) << "once for each change";
+}

@@ -19,7 +19,23 @@ protected:
         harness.Frame();
     }
 
+    /// A pad as the system sees it: plugged in at once.
+    SDL_Joystick* PlugPad() {
+        const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                     SDL_CONTROLLER_BUTTON_MAX, 0);
+        Pump();
+        return SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
+    }
+
+    static void Unplug(SDL_Joystick* pad) {
+        const SDL_JoystickID id = SDL_JoystickInstanceID(pad);
+        for (int device = 0; device < SDL_NumJoysticks(); ++device) {
+            if (SDL_JoystickGetDeviceInstanceID(device) == id) SDL_JoystickDetachVirtual(device);
+        }
+    }
+
     std::vector<std::tuple<int, float, float>> presses;
+    std::vector<EKey> repeats;
     EngineHarness harness;
     SdlInput translator;
 
@@ -31,7 +47,9 @@ private:
         }
         return false;
     }
-    void HandleUnclaimed(const KeyInput&) override {}
+    void HandleUnclaimed(const KeyInput& press) override {
+        if (press.repeat) repeats.push_back(press.key);
+    }
     void HandleClaimed(const KeyInput&) override {}
     void FinishInput() override {}
     void ReleasePointers() override {}
@@ -53,20 +71,53 @@ TEST_F(SdlInputTest, PointersArriveInPixelsFromTheBottomAndFingersReuseTheirNumb
 }
 
 TEST_F(SdlInputTest, APadWorksFromWhenItIsPluggedInUntilItIsPulled) {
-    const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
-                                                 SDL_CONTROLLER_BUTTON_MAX, 0);
-    Pump();
-    SDL_Joystick* pad = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
+    SDL_Joystick* pad = PlugPad();
     SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, SDL_JOYSTICK_AXIS_MIN);
     SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
     Pump();
     EXPECT_EQ(Shared<Input>().Stick(EStick::LeftStick), Vector2(0, 1));
     EXPECT_TRUE(Shared<Input>().IsDown(EKey::PadSouth));
 
-    SDL_JoystickDetachVirtual(device);
+    Unplug(pad);
     Pump();
     EXPECT_EQ(Shared<Input>().Stick(EStick::LeftStick), Vector2(0));
     EXPECT_FALSE(Shared<Input>().IsDown(EKey::PadSouth));
+}
+
+TEST_F(SdlInputTest, PullingOnePadLeavesWhatTheOtherHolds) {
+    SDL_Joystick* kept = PlugPad();
+    SDL_Joystick* pulled = PlugPad();
+    SDL_JoystickSetVirtualButton(kept, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
+    SDL_JoystickSetVirtualAxis(kept, SDL_CONTROLLER_AXIS_LEFTY, SDL_JOYSTICK_AXIS_MIN);
+    SDL_JoystickSetVirtualButton(pulled, SDL_CONTROLLER_BUTTON_X, SDL_PRESSED);
+    SDL_JoystickSetVirtualAxis(pulled, SDL_CONTROLLER_AXIS_LEFTX, SDL_JOYSTICK_AXIS_MAX / 5);
+    Pump();
+    EXPECT_EQ(Shared<Input>().Stick(EStick::LeftStick), Vector2(0, 1)) << "the stick that leans furthest";
+    // Pressed last, so that it is the one that repeats.
+    for (SDL_Joystick* pad : {pulled, kept}) {
+        SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_PRESSED);
+        Pump();
+    }
+
+    SDL_JoystickSetVirtualButton(pulled, SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_RELEASED);
+    Pump();
+    EXPECT_TRUE(Shared<Input>().IsDown(EKey::PadDown)) << "the other pad still holds it";
+
+    Unplug(pulled);
+    Pump();
+    EXPECT_TRUE(Shared<Input>().HasPad());
+    EXPECT_TRUE(Shared<Input>().IsDown(EKey::PadSouth));
+    EXPECT_TRUE(Shared<Input>().IsDown(EKey::PadDown));
+    EXPECT_FALSE(Shared<Input>().IsDown(EKey::PadWest));
+    EXPECT_EQ(Shared<Input>().Stick(EStick::LeftStick), Vector2(0, 1));
+    repeats.clear();
+    harness.Advance(1);
+    EXPECT_THAT(repeats, testing::Contains(EKey::PadDown)) << "the held button still repeats";
+
+    Unplug(kept);
+    Pump();
+    EXPECT_FALSE(Shared<Input>().IsDown(EKey::PadSouth));
+    EXPECT_EQ(Shared<Input>().Stick(EStick::LeftStick), Vector2(0));
 }
 
 }  // namespace
