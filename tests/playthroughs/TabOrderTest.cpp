@@ -10,6 +10,7 @@
 #include "content/ConfigManager.h"
 #include "engine/platform/Browser.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/UISystem.h"
 #include "framework/dispatcher/MessageIds.h"
 #include "framework/dispatcher/MessageSender.h"
 #include "framework/startup/GameModeDialog.h"
@@ -66,8 +67,10 @@ void ExpectTabGoesThroughTheTopView(EngineHarness& game) {
 
     std::vector<std::string> visited;
     for (std::size_t press = 0; press < 2 * reachable.size() + 2; ++press) {
+        // Each press also looks that the focus is shown, and smaller than the screen.
         keys.Key(EKey::Tab);
         visited.push_back(PathOf(KeySteering::Focused()));
+        EXPECT_TRUE(Shared<UISystem>().IsFocusRingShown()) << "Enter would press " << visited.back() << " unseen";
     }
     EXPECT_THAT(visited, IsSupersetOf(reachable));
     EXPECT_THAT(visited, Each(StartsWith(top->Path() + "/")));
@@ -147,6 +150,22 @@ void ChooseAMode(MenuHarness& game) {
     ASSERT_EQ(TopView()->name, "GameModeDialog");
 }
 
+void WorldmapWithItsLeaderboard(MenuHarness& game) {
+    game.OpenScreen<WorldmapScreen>();
+    game.ui.WaitAndTap("OpenLeaderboard");
+    game.Settle();
+    ASSERT_TRUE(UIDriver::CanTap("CloseLeaderboard"));
+}
+
+void DetailsWithATalentsTooltip(MenuHarness& game) {
+    Open<HeroRosterScreen>(game);
+    for (const char* target : {"Details", "Talent1"}) {
+        game.ui.WaitAndTap(target);
+        game.Settle();
+    }
+    ASSERT_TRUE(UIDriver::Find("HeroDetails/Sheet/HeroPart/Tooltip"));
+}
+
 void News(MenuHarness& game) {
     OpenHome(game);
     UIService::ShowNewsPopup().Forget();
@@ -175,6 +194,8 @@ TEST(TabOrder, EveryHomeViewIsWalkedWholeAndAlone) {
         {"shop", Open<ShopScreen>},
         {"checkout address", CheckoutAddress},
         {"world map with its mode choice", WorldmapWithItsModeChoice},
+        {"world map's leaderboard", WorldmapWithItsLeaderboard},
+        {"details with a talent's tooltip", DetailsWithATalentsTooltip},
         {"settings", TapsFromHome({"Settings"})},
         {"change name", TapsFromHome({"ChangeName"})},
         {"delete account", TapsFromHome({"Settings", "Delete account"})},
@@ -185,6 +206,7 @@ TEST(TabOrder, EveryHomeViewIsWalkedWholeAndAlone) {
         {"notice", Notify},
         {"long notice", WarnAtLength},
         {"mode notice", ChooseAMode},
+        // The on-screen keyboard's views go here.
     };
     for (const View& view : views) {
         SCOPED_TRACE(view.name);
@@ -270,6 +292,34 @@ TEST(TabOrder, EveryBattleViewIsWalkedWholeAndAlone) {
     ui.Wait("BattleResultDialog");
     game.Advance(2);
     ExpectTabGoesThroughTheTopView(game);
+}
+
+// The leaderboard is a layer over the world map: opened by keys or pad it has the focus, nothing beneath it is reached,
+// and closing it gives the focus back to the button that opened it.
+TEST(TabOrder, TheLeaderboardIsALayerOfItsOwn) {
+    for (const KeySteering::EDevice device : {KeySteering::EDevice::Keyboard, KeySteering::EDevice::Pad}) {
+        SCOPED_TRACE(device == KeySteering::EDevice::Pad ? "pad" : "keyboard");
+        MenuHarness game({.ownsEverything = true});
+        game.OpenScreen<WorldmapScreen>();
+        KeySteering keys(game, device);
+        const Ref<Control> opener = KeySteering::ControlOf("OpenLeaderboard");
+        for (int round = 0; round < 2; ++round) {
+            keys.Press("OpenLeaderboard");
+            game.Settle();
+            const Ref<Control> close = KeySteering::ControlOf("CloseLeaderboard");
+            ASSERT_TRUE(close);
+            EXPECT_EQ(KeySteering::Focused(), close);
+            EXPECT_THAT(KeySteering::Reachable(), testing::ElementsAre(close)) << "neither Back nor the dim";
+            keys.Key(device == KeySteering::EDevice::Pad ? EKey::PadUp : EKey::Tab);
+            EXPECT_EQ(KeySteering::Focused(), close);
+            // By its own button, and by the back key.
+            round == 0 ? keys.Submit() : keys.Back();
+            game.Settle();
+            EXPECT_FALSE(UIDriver::CanTap("CloseLeaderboard"));
+            EXPECT_EQ(KeySteering::Focused(), opener);
+        }
+        EXPECT_TRUE(UIDriver::Find("WorldmapScreen"));
+    }
 }
 
 // Enter presses what the focus shows, also where the dialog walks its cards by itself.

@@ -9,6 +9,7 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/PageScroller.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/ScrollView.h"
@@ -56,6 +57,7 @@ bool CoversTheScreen(const Area& bounds) {
 
 bool Paints(const Graphic& graphic) {
     if (!graphic.IsEnabled() || graphic.Alpha() <= 0) return false;
+    if (const auto* label = dynamic_cast<const Label*>(&graphic)) return !label->GetText().empty();
     const auto* image = dynamic_cast<const Image*>(&graphic);
     return !image || dynamic_cast<const Panel*>(image) || image->GetSprite();
 }

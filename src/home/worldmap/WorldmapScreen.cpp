@@ -170,8 +170,9 @@ void WorldmapScreen::OnNavigate(const ActionEvent& context) {
     const int count = static_cast<int>(worldmapItems.size());
     selectedMapIndex = (selectedMapIndex + (context.value.x > 0 ? 1 : count - 1)) % count;
     SelectMapByGamepad();
-    // The ring goes where the next press deploys into the stage just chosen.
+    // The ring shows where the next press deploys into the stage just chosen.
     ShownDeployButton()->Select();
+    Shared<UISystem>().KeepFocusShown();
 }
 
 void WorldmapScreen::SelectMapByGamepad() {
