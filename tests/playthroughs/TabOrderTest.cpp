@@ -323,7 +323,7 @@ TEST(TabOrder, TheLeaderboardIsALayerOfItsOwn) {
 }
 
 // Enter presses what the focus shows, also where the dialog walks its cards by itself.
-TEST(TabOrder, EnterTakesTheWayBackOfAReplacementThatTabReached) {
+TEST(TabOrder, EnterTakesTheWayBackOfAReplacementThatTabOrTheDPadReached) {
     BattleHarness game({.quiet = true});
     UIDriver ui(game);
     const auto row = [](std::string_view code) {
@@ -347,8 +347,16 @@ TEST(TabOrder, EnterTakesTheWayBackOfAReplacementThatTabReached) {
         ASSERT_EQ(TopView()->name, "ReplaceSkillDialog");
         ExpectTabGoesThroughTheTopView(game);
     }
-
     KeySteering keys(game, KeySteering::EDevice::Keyboard);
+    keys.Focus("Card1");
+
+    // The pad, which has no Tab, reaches it by the D-pad, and the keys by the arrows too.
+    for (const EKey up : {EKey::PadUp, EKey::Up}) {
+        keys.Key(up);
+        EXPECT_EQ(KeySteering::Focused(), KeySteering::ControlOf("ReplaceSkillDialog/Page/Header/Back"));
+        keys.Key(up == EKey::Up ? EKey::Down : EKey::PadDown);
+        EXPECT_EQ(KeySteering::Focused(), KeySteering::ControlOf("Card1"));
+    }
     keys.Focus("ReplaceSkillDialog/Page/Header/Back");
     keys.Submit();
     game.Advance(0.5f);
