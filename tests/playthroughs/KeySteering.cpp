@@ -1,6 +1,7 @@
 #include "KeySteering.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <stdexcept>
 
@@ -11,6 +12,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/OnScreenKeyboard.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/UISystem.h"
 
@@ -97,6 +99,31 @@ void KeySteering::ExpectTheFocusIsSeen() {
     EXPECT_TRUE(IsSmallerThanTheScreen(shown->area)) << node.Path() << " has the focus, and covers the screen";
 }
 
+void KeySteering::TypeOnScreen(std::string_view text) {
+    if (device != EDevice::Pad) throw std::runtime_error("Only a pad types on the screen");
+    if (!OnScreenKeyboard::Current()) Submit();
+    const Ref<OnScreenKeyboard> keyboard = OnScreenKeyboard::Current();
+    if (!keyboard) throw std::runtime_error(fmt::format("South opened no keyboard on {}", Describe(Focused())));
+    const auto press = [&](const std::string& name) {
+        const Ref<Node> key = keyboard->GetNode()->FindDescendant(name);
+        if (!key) throw std::runtime_error(fmt::format("The on-screen keyboard has no key \"{}\"", name));
+        Focus(key->GetComponent<Control>(), name);
+        Submit();
+    };
+    for (const char character : text) {
+        const bool capital = std::isupper(static_cast<unsigned char>(character)) != 0;
+        if (capital != keyboard->IsShifted()) press("Shift");
+        press(std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(character)))));
+    }
+}
+
+void KeySteering::PressDone() {
+    const Ref<OnScreenKeyboard> keyboard = OnScreenKeyboard::Current();
+    if (!keyboard) throw std::runtime_error("No on-screen keyboard is open");
+    Focus(keyboard->GetNode()->FindDescendant("Done")->GetComponent<Control>(), "Done");
+    Submit();
+}
+
 Ref<Control> KeySteering::Focused() {
     const Ref<Control>& selected = UI().Selected();
     return selected && selected->GetNode()->IsActiveInScene() ? selected : nullptr;
@@ -144,7 +171,9 @@ void KeySteering::SteerTo(const Ref<Control>& wanted, std::string_view target) {
         const Vector2 offset = Middle(wanted) - Middle(from);
         const EKey across = offset.x > 0 ? EKey::PadRight : EKey::PadLeft;
         const EKey along = offset.y > 0 ? EKey::PadUp : EKey::PadDown;
-        const bool mostlyAcross = std::abs(offset.x) > std::abs(offset.y);
+        // Back where it has been, the other axis goes first: two controls side by side above the target would
+        // otherwise pass the focus to and fro.
+        const bool mostlyAcross = (std::abs(offset.x) > std::abs(offset.y)) != (std::ranges::count(visited, from) > 1);
         Key(mostlyAcross ? across : along);
         if (Focused() == from) Key(mostlyAcross ? along : across);
         // A row that the keys walk as a list, from one end to the other, as the pause menu's.

@@ -35,6 +35,11 @@ public:
     void Step(bool right, int count = 1);
     /// Each press goes down and up in a frame of its own.
     void Key(Engine::EKey key, int count = 1, bool shift = false);
+    /// With the pad: south opens the on-screen keyboard on the focused field, and the keys are steered to and pressed
+    /// one by one, with shift for a capital. The keyboard stays open.
+    void TypeOnScreen(std::string_view text);
+    /// The on-screen keyboard's done, which closes it and ends the typing as Enter does.
+    void PressDone();
 
     /// The control that has the focus, if any.
     static Engine::Ref<Engine::Control> Focused();

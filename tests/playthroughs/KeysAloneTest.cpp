@@ -5,9 +5,12 @@
 
 #include "KeySteering.h"
 #include "analytics/driver/Analytics.h"
+#include "backend/account/AccountService.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/OnScreenKeyboard.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UISystem.h"
+#include "framework/services/ServiceLocator.h"
 #include "home/HomeServices.h"
 #include "skills/skills/BaseSkill.h"
 #include "support/game/BattleHarness.h"
@@ -73,6 +76,64 @@ protected:
             EXPECT_TRUE(UIDriver::CanTap("HomeScreen/Play"));
             EXPECT_EQ(KeySteering::Focused(), KeySteering::ControlOf(button));
         }
+    }
+
+    /// Into the focused field: typed on the keyboard, or through the on-screen keyboard that the pad opens there. Then,
+    /// with `submit`, Enter or the on-screen keyboard's done; else the on-screen keyboard is closed by the back button.
+    void Type(std::string_view text, bool submit) {
+        if (!IsPad()) {
+            ui.Type(std::string(text));
+            if (submit) keys.Key(EKey::Enter);
+        } else {
+            keys.TypeOnScreen(text);
+            submit ? keys.PressDone() : keys.Back();
+            EXPECT_FALSE(OnScreenKeyboard::Current());
+        }
+        walk.Settle();
+    }
+
+    /// With the code from the server's outbox.
+    void LinkTheGuestToAnAccount() {
+        Press("Tools/Settings");
+        Press("Link");
+        keys.Focus("EmailStep/Email");
+        Type(MenuHarness::kEmail, /*submit=*/false);
+        EXPECT_EQ(KeySteering::Focused(), KeySteering::ControlOf("EmailStep/Email")) << "back where the typing began";
+        Press("Send code");
+        keys.Focus("CodeStep/Code");
+        Type(game.Backend().LastSignInCode(MenuHarness::kEmail), /*submit=*/true);
+        Press("OK");
+        const auto accounts = game.Await(Tovrin::ServiceLocator::GetSceneServiceAsync<AccountService>());
+        EXPECT_EQ(accounts->CurrentMode(), AccountService::Mode::Account);
+    }
+
+    void BuyAPackageForCore() {
+        Press("HomeScreen/Menu/Shop");
+        if (IsPad()) {
+            // The shoulders switch the tabs.
+            keys.Key(EKey::PadRightShoulder);
+            walk.Settle();
+            EXPECT_TRUE(UIDriver::Find("Tab1/On"));
+        } else {
+            Press("Tabs/Tab1");
+        }
+        keys.Focus(ui.Wait("Bram")->Parent()->Find("Buy")->GetComponent<Control>(), "Bram's Buy");
+        keys.Submit();
+        walk.Settle();
+        Press("Confirm");
+        Press("OK");
+        Press("Back");
+        EXPECT_EQ(GameData().CoreBalance(), 100);
+        EXPECT_EQ(KeySteering::Focused(), KeySteering::ControlOf("HomeScreen/Menu/Shop")) << "the home screen anew";
+    }
+
+    /// A capital, digits and the signs that a name may have.
+    void ChangeTheName() {
+        Press("ChangeName");
+        Type("Dawn_Rider-7", /*submit=*/true);
+        EXPECT_FALSE(UIDriver::Find("ChangeNamePopup"));
+        EXPECT_EQ(GameData().UserData->username, "Dawn_Rider-7");
+        EXPECT_TRUE(ui.Find("#" + GameData().UserData->code + " Dawn_Rider-7"));
     }
 
     void ChangeAVolumeAndTheStatistics() {
@@ -213,30 +274,10 @@ TEST_P(FirstDay, GoesFromSignInToABattleAndHome) {
     SignInAsAGuest();
     // While a guest, since the way to more Core asks for an account only then.
     OpenAndCloseEveryPopupOfHome();
-    if (!IsPad()) {
-        // A pad has nothing to type with.
-        game.Backend().GrantCore(500);
-        Press("Tools/Settings");
-        Press("Link");
-        keys.Focus("EmailStep/Email");
-        ui.Type(MenuHarness::kEmail);
-        Press("Send code");
-        keys.Focus("CodeStep/Code");
-        ui.Type(game.Backend().LastSignInCode(MenuHarness::kEmail));
-        Press("Verify");
-        Press("OK");
-
-        Press("HomeScreen/Menu/Shop");
-        Press("Tabs/Tab1");
-        keys.Focus(ui.Wait("Bram")->Parent()->Find("Buy")->GetComponent<Control>(), "Bram's Buy");
-        keys.Submit();
-        walk.Settle();
-        Press("Confirm");
-        Press("OK");
-        Press("Back");
-        EXPECT_EQ(GameData().CoreBalance(), 100);
-        EXPECT_EQ(KeySteering::Focused(), KeySteering::ControlOf("HomeScreen/Menu/Shop")) << "the home screen anew";
-    }
+    game.Backend().GrantCore(500);
+    LinkTheGuestToAnAccount();
+    BuyAPackageForCore();
+    ChangeTheName();
     walk.GrantAll();
 
     EnrolIsoldeWithTidepearl();

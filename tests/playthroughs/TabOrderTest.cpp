@@ -10,6 +10,7 @@
 #include "content/ConfigManager.h"
 #include "engine/platform/Browser.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/OnScreenKeyboard.h"
 #include "engine/ui/UISystem.h"
 #include "framework/dispatcher/MessageIds.h"
 #include "framework/dispatcher/MessageSender.h"
@@ -40,8 +41,10 @@ using Orbisvale::UI::Dialog::SkillSlotsDialog;
 using Orbisvale::UI::Screen::HeroScreen;
 using Orbisvale::UI::Screen::HomeScreen;
 
-/// The view that takes input: the last dialog, else the last popup, else the screen.
+/// The view that takes input: the on-screen keyboard while it is open, else the last dialog, else the last popup, else
+/// the screen.
 Ref<Node> TopView() {
+    if (const Ref<OnScreenKeyboard> keyboard = OnScreenKeyboard::Current()) return keyboard->GetNode();
     const Ref<Node> root = Scenes::Find("MainUI");
     for (const char* layer : {"DialogRoot", "PopupRoot", "ScreenRoot"}) {
         const auto views = root->Find(layer)->Children();
@@ -166,6 +169,15 @@ void DetailsWithATalentsTooltip(MenuHarness& game) {
     ASSERT_TRUE(UIDriver::Find("HeroDetails/Sheet/HeroPart/Tooltip"));
 }
 
+/// Opened by the pad on the name change's field: after the taps, the first press shows the ring there.
+void KeyboardOnScreen(MenuHarness& game) {
+    TapsFromHome({"ChangeName"})(game);
+    game.ui.Key(EKey::PadSouth);
+    game.ui.Key(EKey::PadSouth);
+    game.Settle();
+    ASSERT_TRUE(OnScreenKeyboard::Current());
+}
+
 void News(MenuHarness& game) {
     OpenHome(game);
     UIService::ShowNewsPopup().Forget();
@@ -206,7 +218,7 @@ TEST(TabOrder, EveryHomeViewIsWalkedWholeAndAlone) {
         {"notice", Notify},
         {"long notice", WarnAtLength},
         {"mode notice", ChooseAMode},
-        // The on-screen keyboard's views go here.
+        {"on-screen keyboard", KeyboardOnScreen},
     };
     for (const View& view : views) {
         SCOPED_TRACE(view.name);

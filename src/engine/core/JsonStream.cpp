@@ -26,7 +26,7 @@ std::string InFile(const JsonSource& source, std::string_view problem) {
 }
 
 [[noreturn]] void FailForDepth(const JsonSource& source) {
-    throw JsonError(InFile(source, "the JSON is nested too deeply"));
+    throw JsonError(InFile(source, fmt::format("the JSON is nested too deeply: more than {} levels", kDeepestNesting)));
 }
 
 /// Watches the parser read one of our own files for what it would let through: nesting without end, and a key written

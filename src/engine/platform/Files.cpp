@@ -37,6 +37,12 @@ void WriteThrough(const std::string& path, std::string_view bytes) {
     Check(fsync(file) == 0, path);
 }
 
+/// Both real paths.
+bool LiesBeneath(const fs::path& path, const fs::path& folder) {
+    const auto [inFolder, inPath] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
+    return inFolder == folder.end() && inPath != path.end();
+}
+
 }  // namespace
 
 std::optional<std::string> Read(const std::string& path, std::size_t maxBytes) {
@@ -46,6 +52,22 @@ std::optional<std::string> Read(const std::string& path, std::size_t maxBytes) {
     std::string bytes(size, '\0');
     if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
     return bytes;
+}
+
+FileBeneath ReadBeneath(const std::string& folder, std::string_view path, std::size_t maxBytes) {
+    using EFound = FileBeneath::EFound;
+    if (path.find('\0') != std::string_view::npos) return {EFound::Unreadable};
+    std::error_code error;
+    const fs::path root = fs::canonical(folder, error);
+    if (error) return {EFound::Missing};
+    // Follows the links of the part that exists, and takes the rest as it is written.
+    const fs::path real = fs::weakly_canonical(root / path, error);
+    if (error) return {EFound::Unreadable};
+    if (!LiesBeneath(real, root)) return {EFound::Outside};
+    if (!Exists(real)) return {EFound::Missing};
+    std::optional<std::string> bytes = Read(real, maxBytes);
+    if (!bytes) return {EFound::Unreadable};
+    return {EFound::Read, std::move(*bytes)};
 }
 
 void ReplaceAtomically(const std::string& path, std::string_view bytes) {

@@ -8,8 +8,23 @@
 
 namespace Engine::Files {
 
+constexpr std::size_t kLargestRead = std::size_t{256} << 20;
+
 /// Nothing for a file that is missing, unreadable or larger than `maxBytes`.
-std::optional<std::string> Read(const std::string& path, std::size_t maxBytes = std::size_t{256} << 20);
+std::optional<std::string> Read(const std::string& path, std::size_t maxBytes = kLargestRead);
+
+/// What `ReadBeneath` found.
+struct FileBeneath {
+    enum class EFound { Read, Missing, Outside, Unreadable };
+
+    EFound found = EFound::Missing;
+    std::string bytes;
+};
+
+/// For a path that a file's own text names, relative to `folder`: it is read only when, with every link on the way
+/// followed, it lies beneath the folder's real path. A path that leads out is refused whether or not anything is at its
+/// end, which is not told. Unreadable covers too large, not a plain file, and a path that holds a NUL.
+FileBeneath ReadBeneath(const std::string& folder, std::string_view path, std::size_t maxBytes = kLargestRead);
 
 /// Whenever the program dies, the path holds the whole old file or the whole new one. The file is its owner's alone.
 /// Throws `std::system_error`.

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Registration.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/OnScreenKeyboard.h"
 #include "engine/ui/Rect.h"
 
 namespace Engine {
@@ -150,9 +151,16 @@ void TextField::OnSelect() {
 }
 
 void TextField::OnDeselect() {
+    // The on-screen keyboard took the focus to type here: the editing goes on.
+    if (const Ref<OnScreenKeyboard> keyboard = OnScreenKeyboard::Current(); keyboard && keyboard->Field() == this)
+        return;
     MoveCaret(0, false);
     ShowCaret();
     editEnded.Raise(std::string(text));
+}
+
+void TextField::OnSubmit() {
+    if (!readOnly) OnScreenKeyboard::Open(*this);
 }
 
 void TextField::OnPointerDown(const PointerEvent& event) {

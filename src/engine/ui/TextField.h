@@ -25,6 +25,7 @@ public:
     /// Selects it for typing, with the caret at the end. An inactive field does so when it becomes active.
     void Focus();
     const Ref<Label>& GetLabel() const { return label; }
+    const Ref<Node>& GetPlaceholder() const { return placeholder; }
 
     /// From the keyboard, while selected.
     void Type(std::string_view typed);
@@ -35,6 +36,9 @@ public:
     void OnLateUpdate() override;
     void OnSelect() override;
     void OnDeselect() override;
+    /// A pad's submit button opens the on-screen keyboard. The keyboard's own keys never come here: while the field is
+    /// selected they are its typing.
+    void OnSubmit() override;
     void OnPointerDown(const PointerEvent& event) override;
     bool AcceptsDrag(const PointerEvent&) override { return IsInteractable(); }
     void OnDrag(const PointerEvent& event) override;

@@ -1,15 +1,16 @@
 #include "engine/render/gltf/GlbFile.h"
 
 #include <fmt/format.h>
-#include <sodium.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <utility>
 
+#include "engine/core/JsonStream.h"
 #include "engine/core/Text.h"
-#include "engine/platform/Files.h"
+#include "engine/render/gltf/GlbNeighbours.h"
 
 namespace Engine {
 namespace {
@@ -28,13 +29,16 @@ void Require(bool condition, const char* problem) {
 }
 
 /// The parser hands an image over without checking that its bytes lie inside the buffer.
-bool KeepEncodedImage(tinygltf::Image* image, int, std::string*, std::string*, int, int, const unsigned char* bytes,
-                      int size, void* content) {
+bool KeepEncodedImage(tinygltf::Image* image, int, std::string* error, std::string*, int, int,
+                      const unsigned char* bytes, int size, void* content) {
     if (image->bufferView >= 0) {
         const auto& model = *static_cast<const tinygltf::Model*>(content);
         const tinygltf::BufferView& view = GlbFile::At(model.bufferViews, image->bufferView);
         const std::size_t available = GlbFile::At(model.buffers, view.buffer).data.size();
-        if (view.byteOffset > available || view.byteLength > available - view.byteOffset) return false;
+        if (view.byteOffset > available || view.byteLength > available - view.byteOffset) {
+            if (error) *error = "a picture reaches beyond its buffer";
+            return false;
+        }
     }
     image->image.assign(bytes, bytes + size);
     return true;
@@ -61,92 +65,6 @@ float LargestOf(int componentType) {
     }
 }
 
-/// Opens the files that a model names by URI, in its own folder alone. The parser asks about a URI once as it stands
-/// and once more after "./". The first problem met is kept and thrown, since the parser only warns of a missing
-/// picture.
-class Neighbours {
-public:
-    explicit Neighbours(std::string folder) : folder(std::move(folder)) {}
-
-    tinygltf::FsCallbacks Callbacks() {
-        return {.FileExists = &Exists, .ExpandFilePath = &AsItStands, .ReadWholeFile = &Read, .user_data = this};
-    }
-
-    std::optional<std::string> problem;
-
-private:
-    static std::string AsItStands(const std::string& uri, void*) { return uri; }
-
-    static bool Exists(const std::string& uri, void* self) {
-        auto& neighbours = *static_cast<Neighbours*>(self);
-        // Data is decoded once, when it is read.
-        if (uri.starts_with("data:")) return true;
-        const std::optional<std::string> path = neighbours.PathOf(uri);
-        if (path && Files::Exists(*path)) return true;
-        if (path && !neighbours.problem)
-            neighbours.problem = fmt::format("the file \"{}\" that it names is missing", uri);
-        return false;
-    }
-
-    static bool Read(std::vector<unsigned char>* bytes, std::string* error, const std::string& uri, void* self) {
-        auto& neighbours = *static_cast<Neighbours*>(self);
-        std::optional<std::string> read;
-        if (uri.starts_with("data:")) {
-            read = neighbours.DataOf(uri);
-        } else if (const std::optional<std::string> path = neighbours.PathOf(uri)) {
-            read = Files::Read(*path);
-        }
-        if (!read) {
-            *error = "cannot be read";
-            return false;
-        }
-        bytes->assign(read->begin(), read->end());
-        return true;
-    }
-
-    /// The parser decodes the types of data that it knows, and hands the others over as if they were files: such as
-    /// "application/gltf-buffer", and pictures in any format, which are checked as they are drawn.
-    std::optional<std::string> DataOf(std::string_view uri) {
-        constexpr std::string_view kBase64 = ";base64,";
-        const std::size_t start = uri.find(kBase64);
-        std::string bytes(uri.size() / 4 * 3 + 3, '\0');
-        std::size_t length = 0;
-        if (start != std::string_view::npos && start < uri.find(',') + 1 &&
-            sodium_base642bin(reinterpret_cast<unsigned char*>(bytes.data()), bytes.size(),
-                              uri.data() + start + kBase64.size(), uri.size() - start - kBase64.size(), nullptr,
-                              &length, nullptr, sodium_base64_VARIANT_ORIGINAL) == 0) {
-            bytes.resize(length);
-            return bytes;
-        }
-        if (!problem) problem = "a data URI is not in base64, which is the only encoding read";
-        return std::nullopt;
-    }
-
-    /// Where a relative URI leads inside the folder; none for any other, with the reason kept.
-    std::optional<std::string> PathOf(const std::string& uri) {
-        const std::optional<std::string_view> refusal = RefusalOf(uri);
-        if (!refusal) return folder + "/" + uri;
-        if (!problem)
-            problem = fmt::format("the URI \"{}\" {}: a model's files must lie in its own folder", uri, *refusal);
-        return std::nullopt;
-    }
-
-    static std::optional<std::string_view> RefusalOf(std::string_view uri) {
-        if (uri.starts_with('/') || uri.starts_with('\\')) return "is an absolute path";
-        const std::size_t colon = uri.find(':');
-        if (colon != std::string_view::npos && colon < uri.find_first_of("/\\")) return "names a scheme";
-        if (uri.find('\0') != std::string_view::npos) return "holds a NUL";
-        for (const std::string& step : Text::Split(uri, '/')) {
-            for (const std::string& name : Text::Split(step, '\\')) {
-                if (name == "..") return "leads out of the folder";
-            }
-        }
-        return std::nullopt;
-    }
-
-    std::string folder;
-};
-
 bool Lists(const std::vector<std::string>& extensions, std::string_view extension) {
     return std::ranges::find(extensions, extension) != extensions.end();
 }
@@ -155,10 +73,108 @@ std::string CompressionProblem(std::string_view name, std::string_view extension
     return fmt::format("its meshes are compressed with {} ({}), which is not supported", name, extension);
 }
 
+/// Those that the reader does what they ask for. Any other that a file requires is refused, as the format demands.
+constexpr std::string_view kSupported[] = {"KHR_materials_unlit", "KHR_mesh_quantization", "EXT_texture_webp"};
+
+void RequireSupport(const std::vector<std::string>& required) {
+    for (const std::string& extension : required) {
+        if (std::ranges::find(kSupported, extension) == std::end(kSupported)) {
+            throw std::runtime_error(fmt::format("it requires the extension \"{}\", which is not supported",
+                                                 GlbNeighbours::Shown(extension)));
+        }
+    }
+}
+
+/// The description inside a .glb, when its header is sound; the parser explains any other.
+std::optional<std::string_view> JsonChunkOf(std::string_view glb) {
+    constexpr std::size_t kHeader = 20;
+    std::uint32_t length = 0;
+    if (glb.size() < kHeader || !glb.starts_with("glTF") || glb.substr(16, 4) != "JSON") return std::nullopt;
+    std::memcpy(&length, glb.data() + 12, sizeof length);
+    if (length > glb.size() - kHeader) return std::nullopt;
+    const std::string_view json = glb.substr(kHeader, length);
+    // Padding is spaces, though some writers pad with NULs, which the parser takes for the end.
+    const std::size_t last = json.find_last_not_of(std::string_view(" \0", 2));
+    return json.substr(0, last == std::string_view::npos ? 0 : last + 1);
+}
+
+/// The parser would recurse through deep nesting until the stack ran out, so it is handed only what the engine's own
+/// JSON reading accepts. That reading also keeps the numbers as they were written, for `CheckNumbers`.
+std::optional<JsonDocument> ReadDescription(const GlbFile::Source& source, std::string_view kind) {
+    const std::optional<std::string_view> json = source.isText ? source.bytes : JsonChunkOf(source.bytes);
+    if (!json) return std::nullopt;
+    try {
+        return JsonDocument(*json);
+    } catch (const JsonError& error) {
+        throw std::runtime_error(fmt::format("not a valid {} file: {}", kind, error.what()));
+    }
+}
+
+/// Offsets and indices that the parser would take as absent, or as 0, when they are negative or not whole, and
+/// indices that it does not follow itself. Each is checked where it was written, so that a refusal names the place.
+struct CheckedNumber {
+    std::string_view list;
+    /// Dotted, inside each entry of the list.
+    std::string_view path;
+    /// The list that it indexes, if it is an index.
+    std::string_view indexes;
+};
+
+constexpr CheckedNumber kNumbers[] = {
+    {"accessors", "bufferView", "bufferViews"},
+    {"accessors", "byteOffset", ""},
+    {"accessors", "sparse.indices.bufferView", "bufferViews"},
+    {"accessors", "sparse.indices.byteOffset", ""},
+    {"accessors", "sparse.values.bufferView", "bufferViews"},
+    {"accessors", "sparse.values.byteOffset", ""},
+    {"bufferViews", "buffer", "buffers"},
+    {"bufferViews", "byteOffset", ""},
+    {"images", "bufferView", "bufferViews"},
+    {"nodes", "mesh", "meshes"},
+    {"nodes", "skin", "skins"},
+};
+
+std::size_t LengthOf(const JsonInput& root, std::string_view list) {
+    const std::optional<JsonInput> found = root.Find(list);
+    return found ? found->ArraySize() : 0;
+}
+
+void CheckNumber(const JsonInput& entry, std::string_view path, std::string_view indexes, std::size_t indexed) {
+    const std::size_t dot = path.find('.');
+    const std::optional<JsonInput> found = entry.Find(path.substr(0, dot));
+    if (!found) return;
+    if (dot != std::string_view::npos) return CheckNumber(*found, path.substr(dot + 1), indexes, indexed);
+    const std::int64_t number = found->AsInteger(INT64_MIN, INT64_MAX);
+    if (number < 0) found->Fail("is negative");
+    if (!indexes.empty() && std::cmp_greater_equal(number, indexed)) {
+        found->Fail(fmt::format("leads nowhere, as there are {} {}", indexed, indexes));
+    }
+}
+
+void CheckNumbers(const JsonInput& root) {
+    for (const auto& [list, path, indexes] : kNumbers) {
+        const std::size_t indexed = indexes.empty() ? 0 : LengthOf(root, indexes);
+        for (std::size_t entry = 0; entry < LengthOf(root, list); ++entry) {
+            CheckNumber(root.Find(list)->At(entry), path, indexes, indexed);
+        }
+    }
+}
+
+/// On one line.
+std::string ReasonOf(const std::string& error, const std::string& warning) {
+    std::vector<std::string> lines;
+    for (const std::string& line : Text::Split(error.empty() ? warning : error, '\n')) {
+        if (!Text::IsBlank(line)) lines.push_back(GlbNeighbours::Shown(Text::Trim(line)));
+    }
+    return lines.empty() ? "the parser gives no reason" : Text::Join(lines, "; ");
+}
+
 }  // namespace
 
 GlbFile::GlbFile(const Source& source) {
-    Neighbours neighbours(source.folder);
+    const std::string_view kind = source.isText ? ".gltf" : ".glb";
+    const std::optional<JsonDocument> description = ReadDescription(source, kind);
+    GlbNeighbours neighbours(source.folder);
     tinygltf::TinyGLTF parser;
     parser.SetImageLoader(&KeepEncodedImage, &content);
     parser.SetFsCallbacks(neighbours.Callbacks());
@@ -176,8 +192,22 @@ GlbFile::GlbFile(const Source& source) {
     }
     if (!parsed) ExplainByCompression();
     if (neighbours.problem) throw std::runtime_error(*neighbours.problem);
-    if (!parsed)
-        throw std::runtime_error(fmt::format("not a valid {} file: {}", source.isText ? ".gltf" : ".glb", error));
+    if (!parsed) throw std::runtime_error(fmt::format("not a valid {} file: {}", kind, ReasonOf(error, warning)));
+    try {
+        RequireSupport(content.extensionsRequired);
+        if (description) CheckNumbers(description->Root());
+    } catch (const std::runtime_error&) {
+        ExplainByCompression();
+        throw;
+    }
+}
+
+void GlbBudget::Spend(std::size_t count) {
+    if (count > most - spent) {
+        throw std::runtime_error(
+            fmt::format("it would make more than {} {}, the most that one model may have", most, what));
+    }
+    spent += count;
 }
 
 void GlbFile::ExplainByCompression() const {
@@ -197,6 +227,7 @@ std::vector<Number> GlbFile::ReadView(int viewIndex, std::size_t offset, std::si
     const std::vector<unsigned char>& buffer = At(content.buffers, view.buffer).data;
     const std::size_t elementBytes = std::size_t{1} * componentBytes * width;
     const std::size_t stride = view.byteStride > 0 ? view.byteStride : elementBytes;
+    Require(stride >= elementBytes, "a buffer view's stride is shorter than the elements that it holds");
     Require(view.byteOffset <= buffer.size() && view.byteLength <= buffer.size() - view.byteOffset &&
                 offset <= view.byteLength && (count - 1) * stride + elementBytes <= view.byteLength - offset,
             "an accessor reaches beyond its buffer");
@@ -224,6 +255,8 @@ std::vector<Number> GlbFile::Read(const tinygltf::Accessor& accessor) const {
         ReadView<Number>(accessor.bufferView, accessor.byteOffset, accessor.count, width, accessor.componentType);
 
     if (const auto& sparse = accessor.sparse; sparse.isSparse) {
+        Require(sparse.count >= 0 && std::cmp_less_equal(sparse.count, accessor.count),
+                "a sparse accessor replaces more than it holds");
         const auto places = ReadView<std::uint32_t>(sparse.indices.bufferView, sparse.indices.byteOffset, sparse.count,
                                                     1, sparse.indices.componentType);
         const auto values = ReadView<Number>(sparse.values.bufferView, sparse.values.byteOffset, sparse.count, width,

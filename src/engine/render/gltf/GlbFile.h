@@ -13,6 +13,22 @@
 
 namespace Engine {
 
+/// Counts what a model makes as it is read, and refuses it before anything is allocated for more than one model may
+/// have. The limits are many times what the largest model that the game ships makes, and low enough that no file can
+/// take all the memory.
+class GlbBudget {
+public:
+    constexpr GlbBudget(std::size_t most, std::string_view what) : most(most), what(what) {}
+
+    /// Throws, naming the limit, when that would pass it.
+    void Spend(std::size_t count);
+
+private:
+    std::size_t most;
+    std::string_view what;
+    std::size_t spent = 0;
+};
+
 class GlbFile {
 public:
     struct Source {
@@ -30,6 +46,7 @@ public:
     /// readable, that is the likely reason.
     void ExplainByCompression() const;
 
+    std::size_t CountOf(int accessor) const { return At(content.accessors, accessor).count; }
     /// One entry for each element; components that the accessor lacks are taken from (0, 0, 0, 1).
     std::vector<Vector4> ReadVectors(int accessor) const;
     std::vector<Matrix4> ReadMatrices(int accessor) const;

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <numeric>
 
+#include "engine/render/gltf/GlbNeighbours.h"
+
 namespace Engine {
 namespace {
 
@@ -46,13 +48,50 @@ int ImageOf(const tinygltf::Texture& texture) {
     return -1;
 }
 
+/// The modes of points and lines, by their names in the format.
+constexpr std::pair<int, std::string_view> kUndrawnModes[] = {
+    {TINYGLTF_MODE_POINTS, "POINTS"},
+    {TINYGLTF_MODE_LINE, "LINES"},
+    {TINYGLTF_MODE_LINE_LOOP, "LINE_LOOP"},
+    {TINYGLTF_MODE_LINE_STRIP, "LINE_STRIP"},
+};
+
+void RequireSurface(const tinygltf::Primitive& primitive) {
+    for (const auto& [mode, label] : kUndrawnModes) {
+        if (primitive.mode == mode) {
+            throw std::runtime_error(
+                fmt::format("a primitive is drawn as {} (mode {}): only triangles are drawn", label, mode));
+        }
+    }
+    if (primitive.mode != TINYGLTF_MODE_TRIANGLES && primitive.mode != TINYGLTF_MODE_TRIANGLE_STRIP &&
+        primitive.mode != TINYGLTF_MODE_TRIANGLE_FAN) {
+        throw std::runtime_error(fmt::format("a primitive has the mode {}, which glTF does not know", primitive.mode));
+    }
+    if (!primitive.attributes.contains("POSITION")) throw std::runtime_error("a primitive has no POSITION");
+}
+
+/// Of a strip or a fan, each corner after the second makes a triangle.
+std::size_t TrianglesMadeOf(const tinygltf::Primitive& primitive, std::size_t corners) {
+    if (primitive.mode == TINYGLTF_MODE_TRIANGLES) return corners / 3 * 3;
+    return corners < 3 ? 0 : (corners - 2) * 3;
+}
+
 std::string LabelOf(const tinygltf::Image& image, int index) {
-    if (!image.uri.empty() && !image.uri.starts_with("data:")) return image.uri;
-    if (!image.name.empty()) return image.name;
+    if (!image.uri.empty() && !image.uri.starts_with("data:")) return GlbNeighbours::Shown(image.uri);
+    if (!image.name.empty()) return GlbNeighbours::Shown(image.name);
     return "image " + std::to_string(index);
 }
 
 }  // namespace
+
+void GlbGeometry::Reserve(const tinygltf::Primitive& primitive) {
+    RequireSurface(primitive);
+    copyBudget.Spend(1);
+    const std::size_t vertexCount = file.CountOf(primitive.attributes.at("POSITION"));
+    vertexBudget.Spend(vertexCount);
+    indexBudget.Spend(
+        TrianglesMadeOf(primitive, primitive.indices >= 0 ? file.CountOf(primitive.indices) : vertexCount));
+}
 
 void GlbGeometry::Add(const tinygltf::Primitive& primitive, const Placement& placement) {
     const tinygltf::Material material =
@@ -101,10 +140,14 @@ GlbGeometry::Group& GlbGeometry::GroupFor(const tinygltf::Material& source) {
 
 std::shared_ptr<Sprite> GlbGeometry::ReadPicture(int index) const {
     const tinygltf::Image& image = GlbFile::At(file.content.images, index);
+    const std::string label = LabelOf(image, index);
     try {
-        return std::make_shared<Sprite>(Texture::FromFile({image.image.begin(), image.image.end()}, name), name);
+        // A picture that turns out corrupt is logged as it is drawn, by this name.
+        const std::string pictureName = fmt::format("{} in {}", label, name);
+        return std::make_shared<Sprite>(Texture::FromFile({image.image.begin(), image.image.end()}, pictureName),
+                                        pictureName);
     } catch (const std::runtime_error& error) {
-        throw std::runtime_error(fmt::format("the picture \"{}\" is {}", LabelOf(image, index), error.what()));
+        throw std::runtime_error(fmt::format("the picture \"{}\" is {}", label, error.what()));
     }
 }
 
@@ -112,9 +155,10 @@ std::vector<Vector4> GlbGeometry::Attribute(const tinygltf::Primitive& primitive
                                             std::size_t count) const {
     const auto found = primitive.attributes.find(attribute);
     if (found == primitive.attributes.end()) return {};
-    std::vector<Vector4> values = file.ReadVectors(found->second);
-    if (count > 0 && values.size() != count) throw std::runtime_error(attribute + " does not match the positions");
-    return values;
+    if (count > 0 && file.CountOf(found->second) != count) {
+        throw std::runtime_error(attribute + " does not match the positions");
+    }
+    return file.ReadVectors(found->second);
 }
 
 std::vector<MeshVertex> GlbGeometry::ReadVertices(const tinygltf::Primitive& primitive,
@@ -151,15 +195,16 @@ std::vector<std::uint32_t> GlbGeometry::ReadTriangles(const tinygltf::Primitive&
         throw std::runtime_error("a triangle names a vertex that is not there");
     }
     if (primitive.mode == TINYGLTF_MODE_TRIANGLES) {
-        indices.resize(indices.size() / 3 * 3);
+        indices.resize(TrianglesMadeOf(primitive, indices.size()));
         return indices;
     }
 
     std::vector<std::uint32_t> triangles;
+    triangles.reserve(TrianglesMadeOf(primitive, indices.size()));
     for (std::size_t last = 2; last < indices.size(); ++last) {
         if (primitive.mode == TINYGLTF_MODE_TRIANGLE_FAN) {
             triangles.insert(triangles.end(), {indices[0], indices[last - 1], indices[last]});
-        } else if (primitive.mode == TINYGLTF_MODE_TRIANGLE_STRIP) {
+        } else {
             const std::size_t odd = last % 2;
             triangles.insert(triangles.end(), {indices[last - 2 + odd], indices[last - 1 - odd], indices[last]});
         }

@@ -25,6 +25,9 @@ public:
 
     GlbGeometry(const GlbFile& file, std::string name) : file(file), name(std::move(name)) {}
 
+    /// Throws, naming the cause, when the primitive cannot be drawn, or when it would make the model larger than one
+    /// model may be. Each primitive is reserved before any is added, as often as it will be added.
+    void Reserve(const tinygltf::Primitive& primitive);
     void Add(const tinygltf::Primitive& primitive, const Placement& placement);
     std::vector<Model::Part> TakeParts();
 
@@ -50,6 +53,10 @@ private:
 
     const GlbFile& file;
     std::string name;
+    GlbBudget vertexBudget{4'000'000, "vertices"};
+    GlbBudget indexBudget{12'000'000, "indices"};
+    /// Each time that a primitive is placed, it is copied.
+    GlbBudget copyBudget{10'000, "copies of primitives"};
     /// By image, alpha mode and double-sidedness.
     std::map<std::tuple<int, std::string, bool>, Group> groups;
 };

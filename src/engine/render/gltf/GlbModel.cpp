@@ -1,5 +1,7 @@
 // Turns a glTF file's nodes, skins and animations into a model. glTF is right-handed and the engine left-handed, so
 // everything is mirrored on X.
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <map>
 
@@ -12,6 +14,8 @@ namespace {
 using EProperty = ModelClip::EProperty;
 
 constexpr int kNoBone = -1;
+/// As many as a vertex's joint index can name.
+constexpr std::size_t kMostJoints = UINT16_MAX;
 constexpr Vector4 kMirrorPosition{-1, 1, 1, 1};
 constexpr Vector4 kMirrorRotation{1, -1, -1, 1};
 
@@ -58,6 +62,7 @@ public:
         rest.Rest(*model);
         rest.ComputeMatrices(*model);
         const bool animated = !file.content.skins.empty() || !file.content.animations.empty();
+        ReserveMeshes();
         for (int bone = 0; bone < std::ssize(nodeOfBone); ++bone) {
             const tinygltf::Node& node = file.content.nodes[nodeOfBone[bone]];
             if (node.mesh < 0) continue;
@@ -88,6 +93,15 @@ private:
         }
     }
 
+    /// All that the meshes will make is counted before any is made.
+    void ReserveMeshes() {
+        for (const int node : nodeOfBone) {
+            const int mesh = file.content.nodes[node].mesh;
+            if (mesh < 0) continue;
+            for (const auto& primitive : GlbFile::At(file.content.meshes, mesh).primitives) geometry.Reserve(primitive);
+        }
+    }
+
     void AddBone(int index, int parent) {
         const tinygltf::Node& node = GlbFile::At(file.content.nodes, index);
         if (boneOfNode[index] != kNoBone) throw std::runtime_error("a node has two parents");
@@ -107,13 +121,18 @@ private:
             AddJoints(GlbFile::At(file.content.skins, node.skin));
         }
         placement.jointCount = model->joints.size() - placement.firstJoint;
-        if (placement.jointCount == 0 || model->joints.size() > UINT16_MAX)
+        if (placement.jointCount == 0 || model->joints.size() > kMostJoints)
             throw std::runtime_error("a skin is malformed");
         if (placement.skinned) skins[node.skin] = placement;
         return placement;
     }
 
     void AddJoints(const tinygltf::Skin& skin) {
+        if (skin.joints.size() > kMostJoints - model->joints.size() ||
+            (skin.inverseBindMatrices >= 0 && file.CountOf(skin.inverseBindMatrices) > kMostJoints)) {
+            throw std::runtime_error(fmt::format(
+                "a skin has more joints or inverse binds than the {} that one model may have", kMostJoints));
+        }
         const auto inverseBinds = skin.inverseBindMatrices < 0 ? std::vector(skin.joints.size(), Matrix4(1))
                                                                : file.ReadMatrices(skin.inverseBindMatrices);
         for (int joint = 0; joint < std::ssize(skin.joints); ++joint) {
@@ -124,33 +143,44 @@ private:
     }
 
     void ReadClip(const tinygltf::Animation& animation) {
-        static const std::map<std::string, std::pair<EProperty, Vector4>> kPaths{
-            {"translation", {EProperty::Position, kMirrorPosition}},
-            {"rotation", {EProperty::Rotation, kMirrorRotation}},
-            {"scale", {EProperty::Scale, Vector4(1)}}};
+        struct Path {
+            EProperty property;
+            Vector4 mirror;
+            int type;
+        };
+        static const std::map<std::string, Path> kPaths{
+            {"translation", {EProperty::Position, kMirrorPosition, TINYGLTF_TYPE_VEC3}},
+            {"rotation", {EProperty::Rotation, kMirrorRotation, TINYGLTF_TYPE_VEC4}},
+            {"scale", {EProperty::Scale, Vector4(1), TINYGLTF_TYPE_VEC3}}};
 
         ModelClip& clip = model->clips.emplace_back(ModelClip{.name = animation.name});
         for (const tinygltf::AnimationChannel& source : animation.channels) {
             const auto path = kPaths.find(source.target_path);
             if (path == kPaths.end() || source.target_node < 0) continue;
-            const auto [property, mirror] = path->second;
-            ModelClip::Channel channel = ReadKeys(GlbFile::At(animation.samplers, source.sampler), mirror);
+            const tinygltf::AnimationSampler& sampler = GlbFile::At(animation.samplers, source.sampler);
+            if (GlbFile::At(file.content.accessors, sampler.output).type != path->second.type) {
+                throw std::runtime_error(fmt::format("a clip keys {} with values of the wrong type", path->first));
+            }
+            ModelClip::Channel channel = ReadKeys(sampler, path->second.mirror);
             channel.bone = GlbFile::At(boneOfNode, source.target_node);
-            channel.property = property;
+            channel.property = path->second.property;
             clip.length = std::max(clip.length, channel.times.back());
             if (channel.bone != kNoBone) clip.channels.push_back(std::move(channel));
         }
     }
 
     /// Of a spline only the keys are kept, and joined by straight lines.
-    ModelClip::Channel ReadKeys(const tinygltf::AnimationSampler& sampler, Vector4 mirror) const {
+    ModelClip::Channel ReadKeys(const tinygltf::AnimationSampler& sampler, Vector4 mirror) {
+        const std::size_t perKey = sampler.interpolation == "CUBICSPLINE" ? 3 : 1;
+        const std::size_t keys = file.CountOf(sampler.input);
+        if (keys == 0 || file.CountOf(sampler.output) != keys * perKey) throw std::runtime_error("a clip is malformed");
+        keyBudget.Spend(keys);
         const auto times = file.ReadVectors(sampler.input);
         const auto values = file.ReadVectors(sampler.output);
-        const std::size_t perKey = sampler.interpolation == "CUBICSPLINE" ? 3 : 1;
-        if (times.empty() || values.size() != times.size() * perKey) throw std::runtime_error("a clip is malformed");
 
         ModelClip::Channel channel{.stepped = sampler.interpolation == "STEP"};
         for (std::size_t key = 0; key < times.size(); ++key) {
+            if (key > 0 && times[key].x < times[key - 1].x) throw std::runtime_error("a clip's times go backwards");
             channel.times.push_back(times[key].x);
             channel.values.push_back(values[key * perKey + perKey / 2] * mirror);
         }
@@ -169,6 +199,7 @@ private:
     std::vector<int> boneOfNode;
     std::vector<int> nodeOfBone;
     std::map<int, GlbGeometry::Placement> skins;
+    GlbBudget keyBudget{4'000'000, "keys of clips"};
     std::shared_ptr<Model> model = std::make_shared<Model>();
 };
 

@@ -1,0 +1,226 @@
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/Assets.h"
+#include "engine/render/Model.h"
+#include "engine/render/ModelFiles.h"
+#include "support/TemporaryFolder.h"
+#include "support/engine/EngineHarness.h"
+
+namespace {
+
+using namespace Engine;
+using namespace ModelFiles;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// The animated model as a .gltf, with its numbers in Bad.bin.
+std::string AnimatedGltf(const char* patch) {
+    auto description = nlohmann::json::parse(Description());
+    description["buffers"][0]["uri"] = "Bad.bin";
+    return description.patch(nlohmann::json::parse(patch)).dump();
+}
+
+/// The painted model, with its numbers in Bad.bin and its picture in Red.png.
+std::string Painted(const char* patch) {
+    return PaintedGltf("Bad.bin", "Red.png", patch);
+}
+
+/// A KTX2 picture's header, and bytes whose base64 holds a "+".
+std::string Ktx2() {
+    std::string ktx2 = std::string("\xABKTX 20\xBB\r\n\x1A\n", 12);
+    for (int byte = 0; byte < 256; ++byte) ktx2 += static_cast<char>(byte);
+    return ktx2;
+}
+
+/// A model in a folder of its own, beside the files that it may name, with one more file just outside.
+struct Folder {
+    explicit Folder(std::string description, std::string extension = ".gltf")
+        : harness({.assets = {{"models/Folder/Bad" + extension, std::move(description)},
+                              {"models/Folder/Bad.bin", Binary()},
+                              {"models/Folder/Red.png", kRedPng},
+                              {"models/Folder/Skin.ktx2", Ktx2()},
+                              {"models/Outside.bin", Binary()}}}) {}
+
+    static std::filesystem::path Path() { return std::filesystem::path(Assets::Find("models", "Folder/Bad")->path); }
+
+    EngineHarness harness;
+};
+
+TEST(Model, CorruptFilesFailToLoad) {
+    const std::string files[] = {
+        "",
+        Glb().substr(0, 300),
+        Glb(R"([{"op": "replace", "path": "/accessors/0/count", "value": 900}])"),
+        Glb(R"([{"op": "replace", "path": "/accessors/1/count", "value": 2}])"),
+        Glb(R"([{"op": "replace", "path": "/bufferViews/0/byteLength", "value": 9000}])"),
+        Glb(R"([{"op": "replace", "path": "/skins/0/joints", "value": [1]}])"),
+        Glb(R"([{"op": "add", "path": "/nodes/0/children", "value": [1]}])"),
+        Glb(R"([{"op": "replace", "path": "/animations/0/channels/0/sampler", "value": 4}])"),
+        Glb(R"([{"op": "add", "path": "/buffers/0/uri", "value": "/etc/passwd"}])"),
+    };
+    for (const std::string& file : files) {
+        EngineHarness harness({.assets = {{"models/Bad.glb", file}}});
+        EXPECT_FALSE(Assets::Load<Model>("Bad")) << &file - files;
+        EXPECT_THAT(harness.Errors(), ElementsAre(HasSubstr("Bad")));
+    }
+}
+
+TEST(Model, ARefusalNamesItsCause) {
+    const std::string ktx2 = Ktx2();
+    // The parser would have turned it into a space.
+    ASSERT_THAT(Text::Base64(ktx2), HasSubstr("+"));
+
+    const std::pair<std::string, std::string> cases[] = {
+        {PaintedGltf("../Outside.bin", "Red.png"), R"(the URI "../Outside.bin" leads out of the folder)"},
+        {PaintedGltf("Parts/%2E%2E/%2E%2E/Outside.bin", "Red.png"), "leads out of the folder"},
+        {PaintedGltf("/etc/passwd", "Red.png"), R"(the URI "/etc/passwd" is an absolute path)"},
+        {PaintedGltf("file:///etc/passwd", "Red.png"), "names a scheme"},
+        {PaintedGltf("https://example.com/Bad.bin", "Red.png"), "names a scheme"},
+        {PaintedGltf("Bad.bin%00.png", "Red.png"), R"(the URI "Bad.bin%00.png" holds a NUL: a model's files)"},
+        {PaintedGltf("Gone.bin", "Red.png"), R"(the file "Gone.bin" that it names is missing)"},
+        {PaintedGltf("Bad.bin", "Gone.png"), R"(the file "Gone.png" that it names is missing)"},
+        {PaintedGltf("Bad.bin", "Skin.ktx2"), R"(the picture "Skin.ktx2" is a KTX2 image, not a PNG)"},
+        {PaintedGltf("Bad.bin", DataUri("image/ktx2", ktx2)), R"(the picture "image 0" is a KTX2 image)"},
+        {PaintedGltf(DataUri("application/gltf-buffer", Binary()), "data:image/png,%89PNG"), "not in base64"},
+        {Painted(R"([{"op": "add", "path": "/extensionsRequired", "value": ["KHR_draco_mesh_compression"]},
+                     {"op": "remove", "path": "/accessors/0/bufferView"}])"),
+         "compressed with Draco (KHR_draco_mesh_compression), which is not supported"},
+        {Painted(R"([{"op": "add", "path": "/extensionsUsed", "value": ["EXT_meshopt_compression"]},
+                     {"op": "replace", "path": "/bufferViews/0/buffer", "value": 3}])"),
+         "compressed with meshopt (EXT_meshopt_compression)"},
+        {Painted(R"([{"op": "add", "path": "/extensionsRequired", "value": ["KHR_texture_transform"]}])"),
+         R"(it requires the extension "KHR_texture_transform", which is not supported)"},
+        {Painted(R"([{"op": "replace", "path": "/accessors/0/byteOffset", "value": -4}])"),
+         "$.accessors[0].byteOffset: is negative"},
+        {Painted(R"([{"op": "add", "path": "/bufferViews/0/byteOffset", "value": -4}])"),
+         "$.bufferViews[0].byteOffset: is negative"},
+        {Painted(R"([{"op": "replace", "path": "/accessors/0/bufferView", "value": 9}])"),
+         "$.accessors[0].bufferView: leads nowhere, as there are 1 bufferViews"},
+        {Painted(R"([{"op": "add", "path": "/accessors/0/sparse", "value": {"count": 1,
+                        "indices": {"bufferView": 0, "byteOffset": -4, "componentType": 5125},
+                        "values": {"bufferView": 0}}}])"),
+         "$.accessors[0].sparse.indices.byteOffset: is negative"},
+        {Painted(
+             R"([{"op": "add", "path": "/bufferViews/-", "value": {"buffer": 0, "byteOffset": 200, "byteLength": 90}},
+                     {"op": "replace", "path": "/images/0", "value": {"bufferView": 1, "mimeType": "image/png"}}])"),
+         "a picture reaches beyond its buffer"},
+        {AnimatedGltf(R"([{"op": "replace", "path": "/nodes/2/skin", "value": 4}])"),
+         "$.nodes[2].skin: leads nowhere, as there are 1 skins"},
+        // The times become 2 and 1.
+        {AnimatedGltf(R"([{"op": "replace", "path": "/accessors/3/byteOffset", "value": 216}])"),
+         "a clip's times go backwards"},
+        {AnimatedGltf(R"([{"op": "replace", "path": "/accessors/4/type", "value": "VEC4"}])"),
+         "a clip keys translation with values of the wrong type"},
+        {Painted(R"([{"op": "add", "path": "/meshes/0/primitives/0/mode", "value": 0}])"),
+         "a primitive is drawn as POINTS (mode 0): only triangles are drawn"},
+        {Painted(R"([{"op": "add", "path": "/meshes/0/primitives/0/mode", "value": 3}])"),
+         "a primitive is drawn as LINE_STRIP (mode 3)"},
+        {Painted(R"([{"op": "remove", "path": "/meshes/0/primitives/0/attributes/POSITION"}])"),
+         "a primitive has no POSITION"},
+        {"{]", "not a valid .gltf file"},
+    };
+    for (const auto& [description, cause] : cases) {
+        Folder folder(description);
+        folder.harness.log.clear();
+        EXPECT_FALSE(Assets::Load<Model>("Folder/Bad")) << cause;
+        // Mended, it would load; but a file that failed is not read again.
+        std::ofstream(Folder::Path()) << Painted("[]");
+        EXPECT_THROW(Assets::Require<Model>("Folder/Bad"), AssetError) << cause;
+        EXPECT_THAT(folder.harness.Errors(), ElementsAre(AllOf(HasSubstr("Folder/Bad.gltf: "), HasSubstr(cause))));
+    }
+}
+
+TEST(Model, ALinkCannotLeadOutOfTheModelsFolder) {
+    const TemporaryFolder outside;
+    outside.Write("Secret.bin", Binary());
+    struct Case {
+        std::string uri;
+        std::string link;
+        std::string target;
+    };
+    const Case cases[] = {
+        {"Out/Secret.bin", "Out", outside.Path()},
+        {"Linked.bin", "Linked.bin", outside.Path() + "/Secret.bin"},
+        {"System/passwd", "System", "/etc"},
+        // Whether anything lies there is not told.
+        {"Out/Nothing.bin", "Out", outside.Path()},
+    };
+    for (const auto& [uri, link, target] : cases) {
+        Folder folder(PaintedGltf(uri, "Red.png"));
+        std::filesystem::create_symlink(target, Folder::Path().parent_path() / link);
+        EXPECT_FALSE(Assets::Load<Model>("Folder/Bad")) << uri;
+        EXPECT_THAT(folder.harness.Errors(),
+                    ElementsAre(HasSubstr(fmt::format(R"(the URI "{}" leads out of the folder)", uri))));
+    }
+
+    // A link that stays inside is followed.
+    Folder folder(PaintedGltf("Same/Bad.bin", "Same/Red.png"));
+    std::filesystem::create_symlink(".", Folder::Path().parent_path() / "Same");
+    EXPECT_TRUE(Assets::Load<Model>("Folder/Bad"));
+    EXPECT_THAT(folder.harness.Errors(), testing::IsEmpty());
+}
+
+TEST(Model, WhatWouldOverwhelmTheParserIsRefusedBeforeItsTurn) {
+    const std::string deep =
+        R"({"asset": {"version": "2.0", "extras": )" + std::string(20'000, '[') + std::string(20'000, ']') + "}}";
+    const std::string embedded =
+        PaintedGltf(DataUri("application/gltf-buffer", Binary()), DataUri("image/png", kRedPng));
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {".gltf", deep, "not a valid .gltf file: the JSON is nested too deeply: more than 128 levels"},
+        {".glb", GlbOf(deep, Binary()), "not a valid .glb file: the JSON is nested too deeply: more than 128 levels"},
+        // The parser would stop at the NUL, and take what came before it as the whole file.
+        {".gltf", embedded + std::string(1, '\0') + "[", "a NUL byte"},
+    };
+    for (const auto& [extension, file, cause] : cases) {
+        Folder folder(file, extension);
+        EXPECT_FALSE(Assets::Load<Model>("Folder/Bad")) << cause;
+        EXPECT_THAT(folder.harness.Errors(), ElementsAre(HasSubstr(cause)));
+    }
+}
+
+TEST(Model, ADescriptionPaddedWithNulsIsStillRead) {
+    // Some writers pad the description inside a .glb with NULs where spaces belong.
+    EngineHarness harness({.assets = {{"models/Padded.glb", GlbOf(Description() + std::string(4, '\0'), Binary())}}});
+    EXPECT_TRUE(Assets::Load<Model>("Padded"));
+    EXPECT_THAT(harness.Errors(), testing::IsEmpty());
+}
+
+TEST(Model, AModelMakesNoMoreThanOneModelMay) {
+    nlohmann::json copies = nlohmann::json::parse(Painted("[]"));
+    copies["nodes"] = nlohmann::json::array();
+    copies["scenes"][0]["nodes"] = nlohmann::json::array();
+    for (int node = 0; node <= 10'000; ++node) {
+        copies["nodes"].push_back({{"mesh", 0}});
+        copies["scenes"][0]["nodes"].push_back(node);
+    }
+    const std::pair<std::string, std::string> cases[] = {
+        {Painted(R"([{"op": "replace", "path": "/accessors/0",
+                      "value": {"componentType": 5126, "count": 4000001, "type": "VEC3"}}])"),
+         "it would make more than 4000000 vertices, the most that one model may have"},
+        {Painted(R"([{"op": "add", "path": "/accessors/-",
+                      "value": {"bufferView": 0, "componentType": 5125, "count": 12000003, "type": "SCALAR"}},
+                     {"op": "add", "path": "/meshes/0/primitives/0/indices", "value": 6}])"),
+         "more than 12000000 indices"},
+        {copies.dump(), "more than 10000 copies of primitives"},
+        {AnimatedGltf(R"([{"op": "replace", "path": "/accessors/3",
+                           "value": {"componentType": 5126, "count": 4000001, "type": "SCALAR"}},
+                          {"op": "replace", "path": "/accessors/4",
+                           "value": {"componentType": 5126, "count": 4000001, "type": "VEC3"}}])"),
+         "more than 4000000 keys of clips"},
+        {AnimatedGltf(R"([{"op": "replace", "path": "/accessors/2",
+                           "value": {"componentType": 5126, "count": 65536, "type": "MAT4"}}])"),
+         "a skin has more joints or inverse binds than the 65535 that one model may have"},
+        // Each element would be read over the next.
+        {Painted(R"([{"op": "add", "path": "/bufferViews/0/byteStride", "value": 4}])"),
+         "a buffer view's stride is shorter than the elements that it holds"},
+    };
+    for (const auto& [description, cause] : cases) {
+        Folder folder(description);
+        EXPECT_FALSE(Assets::Load<Model>("Folder/Bad")) << cause;
+        EXPECT_THAT(folder.harness.Errors(), ElementsAre(HasSubstr(cause)));
+    }
+}
+
+}  // namespace
