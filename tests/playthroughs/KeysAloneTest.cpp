@@ -45,6 +45,8 @@ protected:
     }
 
     void SignInAsAGuest() {
+        // As a player who looks round first, past the power button.
+        keys.Focus("AuthenticationScreen/Quit");
         Press("Login/Guest");
         constexpr const char* kAccept = "AgreementPopup/Window/Body/Actions/Accept";
         constexpr const char* kStart = "Ready/StartGame";
