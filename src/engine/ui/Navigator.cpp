@@ -103,10 +103,8 @@ std::optional<std::pair<bool, float>> Distance(const Area& from, const Area& to,
     return std::pair(apart > 0, ahead + kSidewaysWeight * apart + offCenter / 16);
 }
 
-/// Whether the two share a row, for a step across, or a column, for a step up or down.
-bool IsInLine(const Area& from, const Area& to, Vector2 direction) {
-    const int across = direction.x != 0 ? 1 : 0;
-    return to.min[across] < from.max[across] && from.min[across] < to.max[across];
+bool IsInRow(const Area& from, const Area& to) {
+    return to.min.y < from.max.y && from.min.y < to.max.y;
 }
 
 /// The target that is the control, or stands where it stood when that has gone.
@@ -296,10 +294,11 @@ void Navigator::Step(Vector2 direction) {
             bestDistance = *distance;
         }
     }
-    // At the end of a row, or of a column, the focus stays in it rather than jumping to another one off to the side.
+    // At the end of a row the focus stays in it, rather than jumping across to another row off to the side. Up and
+    // down go on to the next column, as the world map needs to reach its back button.
     const bool offToTheSide = best && bestDistance.first;
-    if (offToTheSide && std::ranges::any_of(targets, [&](const Target& target) {
-            return target.control != current->control && IsInLine(current->area, target.area, direction);
+    if (across && offToTheSide && std::ranges::any_of(targets, [&](const Target& target) {
+            return target.control != current->control && IsInRow(current->area, target.area);
         })) {
         return;
     }

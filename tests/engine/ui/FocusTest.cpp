@@ -252,7 +252,8 @@ TEST(FocusStops, NeitherAClearAreaNorOneOverTheWholeScreenIsAStop) {
     }
 }
 
-// A step across stays in its row at the row's end, and goes to another only from a control that is alone in its own.
+// A step across stays in its row at the row's end, and goes to another only from a control that is alone in its own;
+// up and down go on to another column.
 TEST(FocusRows, AStepAtTheEndOfARowStaysInIt) {
     UIFixture f(R"("Top": {"extends": "Kit/Button", "Rect": {"anchor": "top-left", "size": [300, 100], "margin": 100}},
                    "Row": {"Rect": {"anchor": "bottom-right", "size": [700, 100], "margin": 100}, "Row": {"gap": 16},
