@@ -109,16 +109,20 @@ protected:
         EXPECT_EQ(accounts->CurrentMode(), AccountService::Mode::Account);
     }
 
-    void BuyAPackageForCore() {
-        Press("HomeScreen/Menu/Shop");
+    /// The pad's shoulder switches the tabs; the keys press the tab.
+    void OpenTheNextTab(const std::string& tab) {
         if (IsPad()) {
-            // The shoulders switch the tabs.
             keys.Key(EKey::PadRightShoulder);
             walk.Settle();
-            EXPECT_TRUE(UIDriver::Find("Tab1/On"));
         } else {
-            Press("Tabs/Tab1");
+            Press(tab);
         }
+        EXPECT_TRUE(UIDriver::Find(tab + "/On"));
+    }
+
+    void BuyAPackageForCore() {
+        Press("HomeScreen/Menu/Shop");
+        OpenTheNextTab("Tabs/Tab1");
         keys.Focus(ui.Wait("Bram")->Parent()->Find("Buy")->GetComponent<Control>(), "Bram's Buy");
         keys.Submit();
         walk.Settle();
@@ -158,13 +162,7 @@ protected:
         Press("Enroll");
         Press("Details");
         ReadATalent();
-        if (IsPad()) {
-            keys.Key(EKey::PadRightShoulder);
-            walk.Settle();
-            EXPECT_TRUE(UIDriver::Find("WeaponTab/On"));
-        } else {
-            Press("Weapon");
-        }
+        OpenTheNextTab("WeaponTab");
         Press("Tidepearl");
         Press("Equip");
         Press("BackToList");

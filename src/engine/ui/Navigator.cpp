@@ -103,6 +103,7 @@ std::optional<std::pair<bool, float>> Distance(const Area& from, const Area& to,
     return std::pair(apart > 0, ahead + kSidewaysWeight * apart + offCenter / 16);
 }
 
+/// Whether the two overlap from top to bottom, as controls in one row do.
 bool IsInRow(const Area& from, const Area& to) {
     return to.min.y < from.max.y && from.min.y < to.max.y;
 }
