@@ -9,6 +9,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/OnScreenKeyboard.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UISystem.h"
 #include "framework/services/ServiceLocator.h"
 #include "home/HomeServices.h"
 #include "skills/skills/BaseSkill.h"
@@ -44,6 +45,8 @@ protected:
     }
 
     void SignInAsAGuest() {
+        // As a player who looks round first, past the power button.
+        keys.Focus("AuthenticationScreen/Quit");
         Press("Login/Guest");
         constexpr const char* kAccept = "AgreementPopup/Window/Body/Actions/Accept";
         constexpr const char* kStart = "Ready/StartGame";
@@ -51,12 +54,15 @@ protected:
             ASSERT_TRUE(game.RunUntil([&] { return UIDriver::CanTap(kAccept) || UIDriver::CanTap(kStart); }));
             if (UIDriver::CanTap(kAccept)) Press(kAccept);
         }
+        walk.Settle();
+        EXPECT_EQ(KeySteering::Focused(), KeySteering::ControlOf(kStart)) << "where consent leads";
         Press(kStart);
         while (UIDriver::Find("NewsDetailPopup")) Back();
         ASSERT_TRUE(UIDriver::Find("HomeScreen"));
     }
 
-    /// Each opens over the home screen and closes with the back key.
+    /// Each opens over the home screen and closes with the back key, which gives the focus back to the button that
+    /// opened it.
     void OpenAndCloseEveryPopupOfHome() {
         const std::pair<const char*, const char*> popups[] = {
             {"ChangeName", "ChangeNamePopup"}, {"Tools/Settings", "SettingsPopup"}, {"Tutorial", "TutorialDialog"},
@@ -70,6 +76,7 @@ protected:
             for (int closed = 0; closed < 5 && UIDriver::Find(popup); ++closed) Back();
             EXPECT_FALSE(UIDriver::Find(popup));
             EXPECT_TRUE(UIDriver::CanTap("HomeScreen/Play"));
+            EXPECT_EQ(KeySteering::Focused(), KeySteering::ControlOf(button));
         }
     }
 
@@ -102,9 +109,20 @@ protected:
         EXPECT_EQ(accounts->CurrentMode(), AccountService::Mode::Account);
     }
 
+    /// The pad's shoulder switches the tabs; the keys press the tab.
+    void OpenTheNextTab(const std::string& tab) {
+        if (IsPad()) {
+            keys.Key(EKey::PadRightShoulder);
+            walk.Settle();
+        } else {
+            Press(tab);
+        }
+        EXPECT_TRUE(UIDriver::Find(tab + "/On"));
+    }
+
     void BuyAPackageForCore() {
         Press("HomeScreen/Menu/Shop");
-        Press("Tabs/Tab1");
+        OpenTheNextTab("Tabs/Tab1");
         keys.Focus(ui.Wait("Bram")->Parent()->Find("Buy")->GetComponent<Control>(), "Bram's Buy");
         keys.Submit();
         walk.Settle();
@@ -112,6 +130,7 @@ protected:
         Press("OK");
         Press("Back");
         EXPECT_EQ(GameData().CoreBalance(), 100);
+        EXPECT_EQ(KeySteering::Focused(), KeySteering::ControlOf("HomeScreen/Menu/Shop")) << "the home screen anew";
     }
 
     /// A capital, digits and the signs that a name may have.
@@ -142,15 +161,49 @@ protected:
         Press("Isolde");
         Press("Enroll");
         Press("Details");
-        Press("Weapon");
+        ReadATalent();
+        OpenTheNextTab("WeaponTab");
         Press("Tidepearl");
         Press("Equip");
         Press("BackToList");
         Press("Back");
     }
 
+    /// Its tooltip closes at a tap beside it, which the keys walk past.
+    void ReadATalent() {
+        Press("Talent1");
+        ASSERT_TRUE(UIDriver::Find("HeroPart/Tooltip"));
+        const std::pair<EKey, EKey> steps[] = {
+            {EKey::Up, EKey::PadUp},     {EKey::Up, EKey::PadUp},     {EKey::Right, EKey::PadRight},
+            {EKey::Down, EKey::PadDown}, {EKey::Left, EKey::PadLeft}, {EKey::Tab, EKey::PadDown},
+        };
+        for (const auto& [keyboard, pad] : steps) {
+            keys.Key(IsPad() ? pad : keyboard);
+            EXPECT_NE(KeySteering::Focused(), KeySteering::ControlOf("HeroDetails/Dismiss"));
+        }
+    }
+
+    /// Choosing a stage leaves the ring on the button that deploys there; the leaderboard opens over the map and
+    /// gives the focus back to what opened it.
+    void LookAroundTheWorldMap() {
+        const Ref<Control> deploy = KeySteering::Focused();
+        ASSERT_TRUE(deploy && deploy->GetNode()->name.starts_with("Deploy")) << "where keys and pad start";
+        for (const bool right : {true, false}) {
+            keys.Step(right);
+            EXPECT_TRUE(Shared<UISystem>().IsFocusRingShown());
+            EXPECT_TRUE(KeySteering::Focused() && KeySteering::Focused()->GetNode()->name.starts_with("Deploy"));
+        }
+        Press("OpenLeaderboard");
+        EXPECT_EQ(KeySteering::Focused(), KeySteering::ControlOf("CloseLeaderboard"));
+        keys.Key(IsPad() ? EKey::PadDown : EKey::Tab);
+        EXPECT_EQ(KeySteering::Focused(), KeySteering::ControlOf("CloseLeaderboard"));
+        Back();
+        EXPECT_EQ(KeySteering::Focused(), KeySteering::ControlOf("OpenLeaderboard"));
+    }
+
     void Deploy() {
         Press("HomeScreen/Play");
+        LookAroundTheWorldMap();
         // The world map keeps left and right for its stages: the mode choice is reached by up and down.
         const auto mode = [] { return GameData().SelectedGameMode; };
         const auto before = mode();
@@ -188,8 +241,13 @@ protected:
         ASSERT_TRUE(UIDriver::Find("PausePopup"));
         EXPECT_EQ(Time::Scale(), 0);
 
-        // The settings over the menu hear the arrows, which the menu takes for itself while it is on top.
+        // The settings over the menu hear the arrows, which the menu takes for itself while it is on top. They open
+        // with the focus on their first control, and the first press moves it.
         Press("PausePopup/Window/Actions/Settings");
+        const auto music = ui.Wait("Music/Slider")->GetComponent<Slider>();
+        const float loudness = music->Value();
+        keys.Step(/*right=*/true);
+        EXPECT_NEAR(music->Value(), std::min(loudness + 0.1f, 1.0f), 1e-4f);
         const auto effects = ui.Wait("Effects/Slider")->GetComponent<Slider>();
         const float before = effects->Value();
         keys.Focus("Effects/Slider");

@@ -11,6 +11,7 @@
 #include "engine/platform/Browser.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/OnScreenKeyboard.h"
+#include "engine/ui/UISystem.h"
 #include "framework/dispatcher/MessageIds.h"
 #include "framework/dispatcher/MessageSender.h"
 #include "framework/startup/GameModeDialog.h"
@@ -69,8 +70,10 @@ void ExpectTabGoesThroughTheTopView(EngineHarness& game) {
 
     std::vector<std::string> visited;
     for (std::size_t press = 0; press < 2 * reachable.size() + 2; ++press) {
+        // Each press also looks that the focus is shown, and smaller than the screen.
         keys.Key(EKey::Tab);
         visited.push_back(PathOf(KeySteering::Focused()));
+        EXPECT_TRUE(Shared<UISystem>().IsFocusRingShown()) << "Enter would press " << visited.back() << " unseen";
     }
     EXPECT_THAT(visited, IsSupersetOf(reachable));
     EXPECT_THAT(visited, Each(StartsWith(top->Path() + "/")));
@@ -150,9 +153,26 @@ void ChooseAMode(MenuHarness& game) {
     ASSERT_EQ(TopView()->name, "GameModeDialog");
 }
 
-/// Opened by the pad on the name change's field.
+void WorldmapWithItsLeaderboard(MenuHarness& game) {
+    game.OpenScreen<WorldmapScreen>();
+    game.ui.WaitAndTap("OpenLeaderboard");
+    game.Settle();
+    ASSERT_TRUE(UIDriver::CanTap("CloseLeaderboard"));
+}
+
+void DetailsWithATalentsTooltip(MenuHarness& game) {
+    Open<HeroRosterScreen>(game);
+    for (const char* target : {"Details", "Talent1"}) {
+        game.ui.WaitAndTap(target);
+        game.Settle();
+    }
+    ASSERT_TRUE(UIDriver::Find("HeroDetails/Sheet/HeroPart/Tooltip"));
+}
+
+/// Opened by the pad on the name change's field: after the taps, the first press shows the ring there.
 void KeyboardOnScreen(MenuHarness& game) {
     TapsFromHome({"ChangeName"})(game);
+    game.ui.Key(EKey::PadSouth);
     game.ui.Key(EKey::PadSouth);
     game.Settle();
     ASSERT_TRUE(OnScreenKeyboard::Current());
@@ -186,6 +206,8 @@ TEST(TabOrder, EveryHomeViewIsWalkedWholeAndAlone) {
         {"shop", Open<ShopScreen>},
         {"checkout address", CheckoutAddress},
         {"world map with its mode choice", WorldmapWithItsModeChoice},
+        {"world map's leaderboard", WorldmapWithItsLeaderboard},
+        {"details with a talent's tooltip", DetailsWithATalentsTooltip},
         {"settings", TapsFromHome({"Settings"})},
         {"change name", TapsFromHome({"ChangeName"})},
         {"delete account", TapsFromHome({"Settings", "Delete account"})},
@@ -284,8 +306,36 @@ TEST(TabOrder, EveryBattleViewIsWalkedWholeAndAlone) {
     ExpectTabGoesThroughTheTopView(game);
 }
 
+// The leaderboard is a layer over the world map: opened by keys or pad it has the focus, nothing beneath it is reached,
+// and closing it gives the focus back to the button that opened it.
+TEST(TabOrder, TheLeaderboardIsALayerOfItsOwn) {
+    for (const KeySteering::EDevice device : {KeySteering::EDevice::Keyboard, KeySteering::EDevice::Pad}) {
+        SCOPED_TRACE(device == KeySteering::EDevice::Pad ? "pad" : "keyboard");
+        MenuHarness game({.ownsEverything = true});
+        game.OpenScreen<WorldmapScreen>();
+        KeySteering keys(game, device);
+        const Ref<Control> opener = KeySteering::ControlOf("OpenLeaderboard");
+        for (int round = 0; round < 2; ++round) {
+            keys.Press("OpenLeaderboard");
+            game.Settle();
+            const Ref<Control> close = KeySteering::ControlOf("CloseLeaderboard");
+            ASSERT_TRUE(close);
+            EXPECT_EQ(KeySteering::Focused(), close);
+            EXPECT_THAT(KeySteering::Reachable(), testing::ElementsAre(close)) << "neither Back nor the dim";
+            keys.Key(device == KeySteering::EDevice::Pad ? EKey::PadUp : EKey::Tab);
+            EXPECT_EQ(KeySteering::Focused(), close);
+            // By its own button, and by the back key.
+            round == 0 ? keys.Submit() : keys.Back();
+            game.Settle();
+            EXPECT_FALSE(UIDriver::CanTap("CloseLeaderboard"));
+            EXPECT_EQ(KeySteering::Focused(), opener);
+        }
+        EXPECT_TRUE(UIDriver::Find("WorldmapScreen"));
+    }
+}
+
 // Enter presses what the focus shows, also where the dialog walks its cards by itself.
-TEST(TabOrder, EnterTakesTheWayBackOfAReplacementThatTabReached) {
+TEST(TabOrder, EnterTakesTheWayBackOfAReplacementThatTabOrTheDPadReached) {
     BattleHarness game({.quiet = true});
     UIDriver ui(game);
     const auto row = [](std::string_view code) {
@@ -309,8 +359,16 @@ TEST(TabOrder, EnterTakesTheWayBackOfAReplacementThatTabReached) {
         ASSERT_EQ(TopView()->name, "ReplaceSkillDialog");
         ExpectTabGoesThroughTheTopView(game);
     }
-
     KeySteering keys(game, KeySteering::EDevice::Keyboard);
+    keys.Focus("Card1");
+
+    // The pad, which has no Tab, reaches it by the D-pad, and the keys by the arrows too.
+    for (const EKey up : {EKey::PadUp, EKey::Up}) {
+        keys.Key(up);
+        EXPECT_EQ(KeySteering::Focused(), KeySteering::ControlOf("ReplaceSkillDialog/Page/Header/Back"));
+        keys.Key(up == EKey::Up ? EKey::Down : EKey::PadDown);
+        EXPECT_EQ(KeySteering::Focused(), KeySteering::ControlOf("Card1"));
+    }
     keys.Focus("ReplaceSkillDialog/Page/Header/Back");
     keys.Submit();
     game.Advance(0.5f);

@@ -84,9 +84,13 @@ void PausePopup::FollowFocus() {
 }
 
 void PausePopup::ActiveCurrentNavigateItem(const ActionEvent&) {
+    if (IsCovered()) return;
     // Tab may have moved the focus in this very frame.
-    if (!IsCovered()) FollowFocus();
-    if (currentNavigateItem && !IsCovered()) currentNavigateItem->Activate();
+    FollowFocus();
+    if (!currentNavigateItem) return;
+    // The item pressed has the focus, whose ring stays, as it does on what the press opens.
+    Shared<UISystem>().KeepFocusShown();
+    currentNavigateItem->Activate();
 }
 
 void PausePopup::CloseFromGamePad(const ActionEvent& action) {
@@ -95,6 +99,8 @@ void PausePopup::CloseFromGamePad(const ActionEvent& action) {
 
 void PausePopup::UnPauseGame(const ActionEvent&) {
     if (BattleView::IsOpen(settingsPopup)) {
+        // As Escape closes any other layer: the focus goes back to the button that opened it, and shows there.
+        Shared<UISystem>().KeepFocusShown();
         settingsPopup->Hide();
     } else if (!IsCovered()) {
         HidePopup();

@@ -84,6 +84,11 @@ void ControlKeys::Describe(Fields<ControlKeys>& fields) {
     fields.Add("left", &ControlKeys::left).Add("right", &ControlKeys::right).Add("next", &ControlKeys::next);
     fields.Add("pageUp", &ControlKeys::pageUp).Add("pageDown", &ControlKeys::pageDown);
     fields.Add("submit", &ControlKeys::submit).Add("close", &ControlKeys::close);
+    fields.Add("previousTab", &ControlKeys::previousTab).Add("nextTab", &ControlKeys::nextTab);
+}
+
+bool IsAmong(EKey key, const std::vector<EKey>& keys) {
+    return std::ranges::find(keys, key) != keys.end();
 }
 
 InputBindings::InputBindings() {

@@ -45,7 +45,13 @@ struct ControlKeys {
     std::vector<EKey> pageDown;
     std::vector<EKey> submit;
     std::vector<EKey> close;
+    /// The tab before or after the one that is on, in the topmost row of tabs.
+    std::vector<EKey> previousTab;
+    std::vector<EKey> nextTab;
 };
+
+/// Whether the key is one of these, as of a field of `ControlKeys`.
+bool IsAmong(EKey key, const std::vector<EKey>& keys);
 
 struct InputBindings {
     InputBindings();

@@ -8,11 +8,14 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/PageScroller.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Shape.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TabStepper.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/UIWalk.h"
@@ -27,11 +30,10 @@ constexpr float kPageShare = 0.9f;
 constexpr float kAhead = 1;
 /// How much more straying to the side counts against a control than distance straight ahead.
 constexpr float kSidewaysWeight = 3;
-constexpr std::size_t kHistoryLength = 32;
-
-bool IsAmong(EKey key, const std::vector<EKey>& keys) {
-    return std::ranges::find(keys, key) != keys.end();
-}
+constexpr std::size_t kRecentLength = 32;
+/// A control that takes more of the screen than this is an area to tap beside what lies over it, as one that closes a
+/// panel is, and never a stop of the keys.
+constexpr float kMostOfTheScreen = 0.5f;
 
 std::optional<Vector2> DirectionOf(EKey key) {
     const ControlKeys& keys = Shared<InputBindings>().controls;
@@ -40,6 +42,30 @@ std::optional<Vector2> DirectionOf(EKey key) {
     if (IsAmong(key, keys.left)) return Vector2(-1, 0);
     if (IsAmong(key, keys.right)) return Vector2(1, 0);
     return std::nullopt;
+}
+
+Area WholeScreen() {
+    return {Vector2(0), Vector2(Screen::Size())};
+}
+
+bool CoversTheScreen(const Area& bounds) {
+    const Area screen = WholeScreen();
+    const Area shown = bounds.Within(screen);
+    if (shown.IsEmpty()) return false;
+    return shown.Size().x * shown.Size().y > kMostOfTheScreen * screen.Size().x * screen.Size().y;
+}
+
+bool Paints(const Graphic& graphic) {
+    if (!graphic.IsEnabled() || graphic.Alpha() <= 0) return false;
+    if (const auto* label = dynamic_cast<const Label*>(&graphic)) return !label->GetText().empty();
+    const auto* image = dynamic_cast<const Image*>(&graphic);
+    return !image || dynamic_cast<const Panel*>(image) || image->GetSprite();
+}
+
+/// Whether anything in the branch paints: a control that is only a clear area to tap is not seen.
+bool IsSeen(const Node& node) {
+    const auto graphics = node.FindComponentsBelow<Graphic>();
+    return std::ranges::any_of(graphics, [](const Ref<Graphic>& graphic) { return Paints(*graphic); });
 }
 
 /// The scroll view whose content holds the node, if any.
@@ -77,6 +103,34 @@ std::optional<std::pair<bool, float>> Distance(const Area& from, const Area& to,
     return std::pair(apart > 0, ahead + kSidewaysWeight * apart + offCenter / 16);
 }
 
+/// Whether the two overlap from top to bottom, as controls in one row do.
+bool IsInRow(const Area& from, const Area& to) {
+    return to.min.y < from.max.y && from.min.y < to.max.y;
+}
+
+/// The target that is the control, or stands where it stood when that has gone.
+template <class Targets>
+auto FindSeen(Targets& targets, const auto& seen) -> decltype(&targets.front()) {
+    for (auto& target : targets) {
+        if (target.control == seen.control) return &target;
+    }
+    if (seen.control) return nullptr;
+    for (auto& target : targets) {
+        if (target.control->GetNode()->Path() == seen.path) return &target;
+    }
+    return nullptr;
+}
+
+/// Then it shows its own choice, as a battle does, and no focus is forced on anything.
+bool GameHasTheArrows() {
+    const Input& input = Shared<Input>();
+    return std::ranges::any_of(Shared<InputBindings>().controls.down, [&](EKey key) { return input.IsClaimed(key); });
+}
+
+bool IsStanding(const Ref<Control>& control) {
+    return control && control->GetNode()->IsActiveInScene();
+}
+
 }  // namespace
 
 bool Navigator::Handle(const KeyInput& press) {
@@ -84,43 +138,77 @@ bool Navigator::Handle(const KeyInput& press) {
     const std::optional<Vector2> direction = DirectionOf(press.key);
     const bool next = IsAmong(press.key, keys.next);
     const int page = IsAmong(press.key, keys.pageDown) ? 1 : IsAmong(press.key, keys.pageUp) ? -1 : 0;
-    if (!direction && !next && page == 0) return false;
+    const int tab = IsAmong(press.key, keys.nextTab) ? 1 : IsAmong(press.key, keys.previousTab) ? -1 : 0;
+    if (!direction && !next && page == 0 && tab == 0) return false;
 
     ringShown = true;
     if (next) Cycle(press.shift ? -1 : 1);
     if (direction) Step(*direction);
     if (page != 0) Page(page);
+    if (tab != 0) StepTab(tab);
     return true;
 }
 
+void Navigator::Reveal() {
+    ringShown = true;
+    if (!Current() && !GameHasTheArrows()) FocusFirst(Targets());
+}
+
 void Navigator::Forget(const Control* control) {
-    std::erase(history, control);
+    for (Layer& layer : layers) {
+        std::erase_if(layer.recent, [&](const Seen& seen) { return seen.control == control; });
+    }
 }
 
 void Navigator::KeepFocus() {
     if (!ringShown) return;
     const Ref<Control>& selected = system.Selected();
-    if (selected && CanReach(*selected)) {
-        if (history.empty() || history.back() != selected) {
-            std::erase(history, selected);
-            history.push_back(selected);
-            if (history.size() > kHistoryLength) history.erase(history.begin());
-        }
-        return;
-    }
-    // While the game has the arrow keys, as a battle has, it shows its own choice and no focus is forced on it.
-    const ControlKeys& keys = Shared<InputBindings>().controls;
-    const Input& input = Shared<Input>();
-    if (std::ranges::any_of(keys.down, [&](EKey key) { return input.IsClaimed(key); })) return;
+    if (selected && CanReach(*selected)) return Remember(selected);
+    if (GameHasTheArrows()) return;
 
     const std::vector<Target> targets = Targets();
-    if (targets.empty()) return;
-    for (auto latest = history.rbegin(); latest != history.rend(); ++latest) {
-        const auto found =
-            std::ranges::find_if(targets, [&](const Target& target) { return target.control == *latest; });
-        if (found != targets.end()) return Focus(*found);
+    if (targets.empty() || FocusAgain(targets)) return;
+    if (IsStanding(selected)) {
+        // Something opened over the focus, which it gives back when it closes.
+        layers.push_back({Seen{selected, selected->GetNode()->Path()}, {}});
+    } else {
+        // The focus went with its part of the view, as the opener of a layer may have: what is on top starts anew.
+        while (layers.size() > 1 && !IsStanding(layers.back().opener->control)) layers.pop_back();
     }
     FocusFirst(targets);
+}
+
+bool Navigator::FocusAgain(const std::vector<Target>& targets) {
+    const std::vector<Seen>& recent = layers.back().recent;
+    for (auto latest = recent.rbegin(); latest != recent.rend(); ++latest) {
+        if (const Target* found = FindSeen(targets, *latest)) {
+            Focus(*found);
+            return true;
+        }
+    }
+    for (std::size_t layer = layers.size(); layer-- > 1;) {
+        if (const Target* found = FindSeen(targets, *layers[layer].opener)) {
+            layers.resize(layer);
+            Focus(*found);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Navigator::Remember(const Ref<Control>& control) {
+    std::vector<Seen>& recent = layers.back().recent;
+    if (!recent.empty() && recent.back().control == control) return;
+    // A layer whose opener can be reached again has closed while the ring was hidden.
+    while (layers.size() > 1) {
+        const Ref<Control>& opener = layers.back().opener->control;
+        if (IsStanding(opener) && opener != control && !CanReach(*opener)) break;
+        layers.pop_back();
+    }
+    std::vector<Seen>& kept = layers.back().recent;
+    std::erase_if(kept, [&](const Seen& seen) { return seen.control == control; });
+    kept.push_back({control, control->GetNode()->Path()});
+    if (kept.size() > kRecentLength) kept.erase(kept.begin());
 }
 
 std::vector<Ref<Control>> Navigator::Reachable() {
@@ -151,11 +239,11 @@ std::optional<Navigator::Target> Navigator::TargetOf(const std::vector<UIItem>& 
     const Ref<Control> control = node->GetComponent<Control>();
     if (!control || !control->IsAtWork() || !control->IsInteractable() || item.tint.a <= 0) return std::nullopt;
     const Area area = item.transform.Around(item.area);
-    if (area.IsEmpty()) return std::nullopt;
+    if (area.IsEmpty() || CoversTheScreen(item.Bounds()) || !IsSeen(*node)) return std::nullopt;
 
     // A control that its list has scrolled away can still be reached, through the list, unless something covers that.
     const Ref<ScrollView> scroller = ScrollerOf(*node);
-    const Area screen{Vector2(0), Vector2(Screen::Size())};
+    const Area screen = WholeScreen();
     Vector2 point = area.Center();
     const Node* own = node.Get();
     if (scroller) {
@@ -207,6 +295,14 @@ void Navigator::Step(Vector2 direction) {
             bestDistance = *distance;
         }
     }
+    // At the end of a row the focus stays in it, rather than jumping across to another row off to the side. Up and
+    // down go on to the next column, as the world map needs to reach its back button.
+    const bool offToTheSide = best && bestDistance.first;
+    if (across && offToTheSide && std::ranges::any_of(targets, [&](const Target& target) {
+            return target.control != current->control && IsInRow(current->area, target.area);
+        })) {
+        return;
+    }
     if (best) Focus(*best);
 }
 
@@ -257,6 +353,16 @@ Ref<PageScroller> Navigator::TextPage() {
         if (!frame.IsEmpty() && !IsCovered(items, index, frame.Center(), *node)) return page;
     }
     return nullptr;
+}
+
+void Navigator::StepTab(int direction) {
+    const std::vector<UIItem> items = system.ScreenItems();
+    for (std::size_t index = items.size(); index-- > 0;) {
+        const Ref<Node>& node = items[index].rect->GetNode();
+        const Ref<TabStepper> tabs = node->GetComponent<TabStepper>();
+        if (!tabs || IsCovered(items, index, items[index].Bounds().Center(), *node)) continue;
+        return tabs->StepTab(direction);
+    }
 }
 
 void Navigator::FocusFirst(const std::vector<Target>& targets) {

@@ -1,9 +1,11 @@
 /// Moves the focus among the controls by keys and pad: to the nearest in a direction, in reading order, by pages; and
-/// gives a screen, popup or dialog that opens its first control. Only what a tap would reach now takes part, which is
-/// the topmost layer that takes input, and nothing under an overlay.
+/// gives a screen, popup or dialog that opens its first control, and the control that opened it back when it closes.
+/// Only what a tap would reach now takes part, which is the topmost layer that takes input, and nothing under an
+/// overlay; and only what is seen and smaller than the screen, so never an area that closes what lies over it.
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/input/InputEvent.h"
@@ -35,6 +37,8 @@ public:
         ringShown = true;
         Step(direction);
     }
+    /// Shows the ring, on the first control of the topmost layer when the focus is not there.
+    void Reveal();
     /// The control that Escape took out of editing, which the focus should not go straight back to.
     void Forget(const Control* control);
 
@@ -48,6 +52,18 @@ public:
     void PaintRing(const std::vector<UIItem>& items, DrawList& list);
 
 private:
+    /// A control, and where it stood, which finds it again in a view that was built anew.
+    struct Seen {
+        Ref<Control> control;
+        std::string path;
+    };
+    /// A screen, popup or dialog that opened over the focus, and what had the focus in it lately, the latest last.
+    struct Layer {
+        /// In the layer below; none for the bottom one.
+        std::optional<Seen> opener;
+        std::vector<Seen> recent;
+    };
+
     struct Target {
         Ref<Control> control;
         /// On the screen, also where a scroll view hides it.
@@ -65,11 +81,15 @@ private:
     Ref<PageScroller> TextPage();
     void FocusFirst(const std::vector<Target>& targets);
     void Focus(const Target& target);
+    void Remember(const Ref<Control>& control);
+    /// Back to a control that had the focus, or that opened a layer which has closed since.
+    bool FocusAgain(const std::vector<Target>& targets);
+    void StepTab(int direction);
 
     UISystem& system;
     bool ringShown = false;
-    /// What had the focus lately, the latest last.
-    std::vector<Ref<Control>> history;
+    /// From the bottom up; never empty.
+    std::vector<Layer> layers{1};
 };
 
 }  // namespace Engine

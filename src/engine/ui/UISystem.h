@@ -55,6 +55,9 @@ public:
     /// For a game's handler of steps that leaves a direction to the interface: the focus moves as the arrow key would
     /// move it, and the ring shows, although the game took the key.
     void MoveFocus(Vector2 direction);
+    /// For a game's handler of a key that acts on the focused control itself, as a menu that presses its own items
+    /// does: the ring stays, although the game took the key. A handler that selects a control needs no call.
+    void KeepFocusShown() { focusMovedForGame = true; }
 
     void PaintScreen(DrawList& list) override;
     void PaintWorld(const Camera& camera, DrawList& list) override;
@@ -84,6 +87,8 @@ private:
     std::unique_ptr<Navigator> navigator;
     /// The game moved the focus in answer to this frame's key, which therefore leaves the ring shown.
     bool focusMovedForGame = false;
+    /// Before the key that the game is answering.
+    Ref<Control> selectedBeforeKey;
 };
 
 }  // namespace Engine

@@ -12,10 +12,6 @@
 namespace Engine {
 namespace {
 
-bool IsAmong(EKey key, const std::vector<EKey>& keys) {
-    return std::find(keys.begin(), keys.end(), key) != keys.end();
-}
-
 const ControlKeys& Keys() {
     return Shared<InputBindings>().controls;
 }
@@ -61,6 +57,10 @@ bool UISystem::Intercept(const InputEvent& event) {
     if (const auto* wheel = std::get_if<WheelInput>(&event)) pointers->Handle(*wheel);
 
     const auto* key = std::get_if<KeyInput>(&event);
+    if (key && key->down) {
+        focusMovedForGame = false;
+        selectedBeforeKey = selected;
+    }
     if (key && key->down && !key->repeat && IsAmong(key->key, Keys().close)) {
         if (ClickCloseButton()) return true;
         const Ref<TextField> field = FieldBeingEdited();
@@ -98,12 +98,21 @@ void UISystem::HandleUnclaimed(const KeyInput& press) {
     // The system repeats the keyboard for the field that is being edited.
     if (press.repeat && press.key < EKey::MouseRight && FieldBeingEdited()) return;
     if (navigator->Handle(press) || press.repeat || !IsAmong(press.key, Keys().submit)) return;
-    navigator->ShowRing();
-    if (const Ref<Control> control = Focused()) Guarded([&] { control->OnSubmit(); });
+    // Nothing is pressed unseen: while the ring is hidden or on nothing, the press only shows where the focus is.
+    const Ref<Control> control = navigator->IsRingShown() ? Focused() : nullptr;
+    if (!control) return navigator->Reveal();
+    Guarded([&] { control->OnSubmit(); });
 }
 
+// The game may have answered the key through the focus, by moving it, by choosing a control or by acting on the one
+// that has it; otherwise the player is playing, and the ring goes.
 void UISystem::HandleClaimed(const KeyInput&) {
-    if (!std::exchange(focusMovedForGame, false)) navigator->HideRing();
+    const bool chose = selected && selected != selectedBeforeKey;
+    if (std::exchange(focusMovedForGame, false) || chose) {
+        navigator->ShowRing();
+    } else {
+        navigator->HideRing();
+    }
 }
 
 void UISystem::FinishInput() {

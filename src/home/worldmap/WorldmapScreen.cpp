@@ -78,6 +78,12 @@ Task<> WorldmapScreen::Show() {
 
     const Ref<WorldmapItemUI> first = worldmapItems[FirstSelection()];
     OnClickMapButton(first->Stage(), first);
+    // This screen has the arrows, so it places the focus itself: keys and pad start where they deploy.
+    if (Shared<UISystem>().IsFocusRingShown()) ShownDeployButton()->Select();
+}
+
+Ref<UIButtonBase> WorldmapScreen::ShownDeployButton() const {
+    return deployButton->GetNode()->IsActiveInScene() ? deployButton : deployButtonEndless;
 }
 
 Task<bool> WorldmapScreen::LoadStages() {
@@ -164,6 +170,9 @@ void WorldmapScreen::OnNavigate(const ActionEvent& context) {
     const int count = static_cast<int>(worldmapItems.size());
     selectedMapIndex = (selectedMapIndex + (context.value.x > 0 ? 1 : count - 1)) % count;
     SelectMapByGamepad();
+    // The ring shows where the next press deploys into the stage just chosen.
+    ShownDeployButton()->Select();
+    Shared<UISystem>().KeepFocusShown();
 }
 
 void WorldmapScreen::SelectMapByGamepad() {

@@ -44,6 +44,7 @@ private:
     Engine::Task<bool> LoadStages();
     Engine::Task<> ReturnHomeUnseen();
     int FirstSelection() const;
+    Engine::Ref<Tovrin::UIButtonBase> ShownDeployButton() const;
     void OnButtonBackClicked();
     void StopListening();
 

@@ -1,4 +1,6 @@
 /// The selected stage's leaderboard: fetched in the background for the player's rank, and again for its panel.
+#include "engine/core/Shared.h"
+#include "engine/ui/UISystem.h"
 #include "framework/ui/UIButtonBase.h"
 #include "home/HomeServices.h"
 #include "home/worldmap/MapDetailUI.h"
@@ -21,9 +23,14 @@ void WorldmapScreen::OnDismissButtonClicked() {
 }
 
 void WorldmapScreen::ShowLeaderboardPanel(bool shown) {
+    const bool wasShown = leaderboardUI->GetNode()->IsSwitchedOn();
     mapDetailUI->GetNode()->SetActive(!shown);
     leaderboardUI->GetNode()->SetActive(shown);
     dismissButton->GetNode()->SetActive(shown);
+    // This screen has the arrows, so it moves the focus into the panel and back out to what opened it itself.
+    if (shown != wasShown && Shared<UISystem>().IsFocusRingShown()) {
+        (shown ? leaderboardCloseButton : leaderboardButton)->Select();
+    }
 }
 
 Task<> WorldmapScreen::FetchRankInBackground(int mapId, CancellationToken token) {

@@ -1,10 +1,12 @@
 #include "UIFixture.h"
 #include "engine/core/Shared.h"
 #include "engine/input/InputActions.h"
+#include "engine/scene/Registration.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TabStepper.h"
 #include "engine/ui/TextField.h"
 
 using namespace Engine;
@@ -230,4 +232,117 @@ TEST_F(Focus, AGameThatHasTheArrowsCanLeaveSomeStepsToTheFocus) {
     EXPECT_TRUE(Shared<UISystem>().IsFocusRingShown());
     ui.Key(EKey::Left);
     EXPECT_FALSE(Shared<UISystem>().IsFocusRingShown()) << "a step that the game took hides the ring";
+}
+
+// An area that only takes taps, clear or over the whole screen as one that closes a panel is, is never a stop.
+TEST(FocusStops, NeitherAClearAreaNorOneOverTheWholeScreenIsAStop) {
+    UIFixture f(R"("Shade": {"Panel": {"color": "ground/0.45"}, "Button": {}},
+                   "Clear": {"Rect": {"anchor": "left", "size": [200, 100]}, "Panel": {"color": "clear"}, "Button": {}},
+                   "Empty": {"extends": "Kit/Button", "Rect": {"anchor": "top", "size": [200, 100]},
+                             "Panel": {"color": "clear"}},
+                   "Seen": {"extends": "Kit/Button", "Rect": {"anchor": "right", "size": [200, 100]}})");
+    std::vector<std::string> reachable;
+    for (const Ref<Control>& control : Shared<UISystem>().NavigableControls()) {
+        reachable.push_back(control->GetNode()->name);
+    }
+    EXPECT_THAT(reachable, ElementsAre("Seen"));
+    for (const EKey key : {EKey::Tab, EKey::Tab, EKey::Left, EKey::Up}) {
+        f.ui.Key(key);
+        EXPECT_EQ(Focused(), "Seen");
+    }
+}
+
+// A step across stays in its row at the row's end, and goes to another only from a control that is alone in its own;
+// up and down go on to another column.
+TEST(FocusRows, AStepAtTheEndOfARowStaysInIt) {
+    UIFixture f(R"("Top": {"extends": "Kit/Button", "Rect": {"anchor": "top-left", "size": [300, 100], "margin": 100}},
+                   "Row": {"Rect": {"anchor": "bottom-right", "size": [700, 100], "margin": 100}, "Row": {"gap": 16},
+                           "children": {"A": {"extends": "Kit/Button"}, "B": {"extends": "Kit/Button"}}})");
+    f.Get<Button>("A")->Select();
+    f.ui.Key(EKey::Left);
+    EXPECT_EQ(Focused(), "A") << "not off to the side, where Top is";
+    f.ui.Key(EKey::Up);
+    EXPECT_EQ(Focused(), "Top") << "nothing else is in A's column";
+    f.ui.Key(EKey::Right);
+    EXPECT_EQ(Focused(), "A");
+}
+
+TEST_F(Focus, ClosingALayerGivesTheFocusBackToWhatOpenedIt) {
+    Get<Button>("Deploy")->Select();
+    EXPECT_THAT(Walk({{EKey::Up}, {EKey::Down}, {EKey::Down}}), ElementsAre("Back", "Deploy", "Cancel"));
+    Ref<Node> dialog = EngineHarness::Spawn("Tests/Choice");
+    harness.Frame();
+    ASSERT_EQ(Focused(), "Yes");
+    NodeNamed("Pair")->SetActive(false);
+    dialog->Destroy();
+    harness.Frames(2);
+    EXPECT_EQ(Focused(), "Back") << "its opener went from view: the view's first control, not what came before";
+
+    ui.Key(EKey::Tab);
+    ASSERT_EQ(Focused(), "First");
+    dialog = EngineHarness::Spawn("Tests/Choice");
+    harness.Frame();
+    ASSERT_EQ(Focused(), "Yes");
+    // As a screen is when the one opened from it closes.
+    root->Destroy();
+    root = EngineHarness::Spawn("Tests/Widgets");
+    harness.Frame();
+    dialog->Destroy();
+    harness.Frames(2);
+    EXPECT_EQ(Shared<UISystem>().Focused(), Get<Button>("First")) << "the opener's like in the view built anew";
+}
+
+// Nothing is pressed unseen.
+TEST_F(Focus, APressWhileTheRingIsHiddenOnlyShowsTheFocus) {
+    int presses = 0;
+    Get<Button>("Deploy")->clicked.Add([&] { ++presses; });
+    ui.Tap("Deploy");
+    ASSERT_EQ(presses, 1);
+    ASSERT_FALSE(Shared<UISystem>().IsFocusRingShown());
+    ui.Key(EKey::Enter);
+    EXPECT_EQ(presses, 1);
+    EXPECT_TRUE(Shared<UISystem>().IsFocusRingShown());
+    EXPECT_EQ(Focused(), "Deploy");
+    ui.Key(EKey::PadSouth);
+    EXPECT_EQ(presses, 2);
+}
+
+// As a menu that walks its own items does: a key that the game answers by choosing a control, or by pressing the one
+// that has the focus, keeps the ring; any other key that it takes hides it.
+TEST_F(Focus, AGameThatAnswersAKeyThroughTheFocusKeepsTheRing) {
+    const Ref<InputActions> actions = Node::Create("Input")->AddComponent<InputActions>();
+    actions->SwitchMap("UI");
+    actions->Find("Navigate")->performed.Add([&](const ActionEvent& event) {
+        if (event.value.x > 0) Get<Button>("Quit")->Select();
+    });
+    actions->Find("Submit")->performed.Add([&](const ActionEvent&) { Shared<UISystem>().KeepFocusShown(); });
+    Get<Button>("Deploy")->Select();
+    ui.Key(EKey::Tab);
+    ASSERT_EQ(Focused(), "Cancel");
+    const std::pair<EKey, bool> presses[] = {{EKey::Right, true}, {EKey::Enter, true}, {EKey::Left, false}};
+    for (const auto& [key, shown] : presses) {
+        ui.Key(key);
+        EXPECT_EQ(Shared<UISystem>().IsFocusRingShown(), shown) << static_cast<int>(key);
+    }
+    EXPECT_EQ(Focused(), "Quit");
+}
+
+namespace {
+
+struct TabSteps : Component, TabStepper {
+    void StepTab(int direction) override { steps.push_back(direction); }
+    std::vector<int> steps;
+};
+
+}  // namespace
+
+ENGINE_COMPONENT(TabSteps);
+
+TEST_F(Focus, ThePadsShouldersStepTheTopmostRowOfTabs) {
+    const Ref<TabSteps> tabs = NodeNamed("Tabs")->AddComponent<TabSteps>();
+    for (const EKey key : {EKey::PadRightShoulder, EKey::PadLeftShoulder, EKey::PadRightShoulder}) ui.Key(key);
+    EXPECT_THAT(tabs->steps, ElementsAre(1, -1, 1));
+    Node::Create("Cover", root)->AddComponent<Panel>();
+    ui.Key(EKey::PadRightShoulder);
+    EXPECT_THAT(tabs->steps, ElementsAre(1, -1, 1)) << "not under a cover";
 }

@@ -1,6 +1,7 @@
 #include "backend/account/AccountService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextField.h"
+#include "engine/ui/UISystem.h"
 #include "framework/ui/UIDialogBase.h"
 #include "home/HomeSceneTest.h"
 #include "home/auth/AgreementPopup.h"
@@ -87,9 +88,15 @@ TEST_F(SignIn, OnlyTheFirstAnswerCounts) {
     EXPECT_THAT(Events("consent_step"), ElementsAre("1 accepted terms_of_service"));
 }
 
-TEST_F(SignIn, EnterAcceptsEvenAfterATapOnThePage) {
+// Nothing is pressed unseen: after a tap the first Enter shows the ring on Accept, and the next accepts.
+TEST_F(SignIn, AfterATapOnThePageEnterShowsAcceptAndThenAccepts) {
     Tap("Play as guest");
     Tap("WebView");
+    ui.Key(EKey::Enter);
+    walk.Settle();
+    EXPECT_FALSE(UIDriver::Find("Privacy Policy"));
+    ASSERT_TRUE(Shared<UISystem>().IsFocusRingShown());
+    EXPECT_EQ(Shared<UISystem>().Focused()->GetNode()->name, "Accept");
     ui.Key(EKey::Enter);
     ui.Wait("Privacy Policy");
 }

@@ -1,5 +1,7 @@
 #include "framework/ui/tabs/TabMenu.h"
 
+#include <algorithm>
+
 #include "engine/scene/Registration.h"
 #include "framework/ui/tabs/TabBase.h"
 #include "framework/ui/tabs/TabContent.h"
@@ -22,7 +24,10 @@ void TabMenu::Describe(Fields<TabMenu>& fields) {
 void TabMenu::OnCreated() {
     if (bAutoInitialize) Initialize();
     OffAllTab();
-    if (!tabs.empty()) tabs.front()->SetActive(true);
+    if (!tabs.empty()) {
+        tabs.front()->SetActive(true);
+        activeIndex = 0;
+    }
     // Not `Show`: the first page appears without its handlers.
     if (!contents.empty()) contents.front()->GetNode()->SetActive(true);
 }
@@ -34,18 +39,32 @@ void TabMenu::Initialize() {
 void TabMenu::OffAllTab() {
     for (const Ref<TabBase>& tab : tabs) tab->SetActive(false);
     for (const Ref<TabContent>& content : contents) content->GetNode()->SetActive(false);
+    activeIndex = -1;
 }
 
 void TabMenu::SetTabActive(int index) {
     if (index < 0) return;
     OffAllTab();
-    if (index < std::ssize(tabs)) tabs[index]->SetActive(true);
+    if (index < std::ssize(tabs)) {
+        tabs[index]->SetActive(true);
+        activeIndex = index;
+    }
     if (index < std::ssize(contents)) contents[index]->Show();
 }
 
 void TabMenu::SetTabActive(TabBase& tab) {
     OffAllTab();
     tab.SetActive(true);
+    activeIndex = static_cast<int>(std::ranges::find(tabs, Ref<TabBase>(&tab)) - tabs.begin());
+}
+
+void TabMenu::StepTab(int direction) {
+    const int count = static_cast<int>(tabs.size());
+    for (int steps = 1; steps < count; ++steps) {
+        const int index = ((activeIndex < 0 ? 0 : activeIndex) + direction * steps % count + count) % count;
+        const Ref<TabBase>& tab = tabs[static_cast<std::size_t>(index)];
+        if (tab && tab->GetNode()->IsActiveInScene()) return tab->OnClickButton();
+    }
 }
 
 void TabMenu::AddTab(const Ref<TabBase>& tab) {

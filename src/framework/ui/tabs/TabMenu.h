@@ -4,13 +4,15 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/ui/TabStepper.h"
 
 namespace Tovrin {
 
 class TabBase;
 class TabContent;
 
-class TabMenu : public Engine::Component {
+/// The pad's shoulders step through its tabs, as taps on them would.
+class TabMenu : public Engine::Component, public Engine::TabStepper {
 public:
     static void Describe(Engine::Fields<TabMenu>& fields);
 
@@ -28,9 +30,13 @@ public:
     void SetTabClickCallback() {}
 
     void OnCreated() override;
+    /// To the next tab that is shown that way, round at the ends.
+    void StepTab(int direction) override;
 
 private:
     bool bAutoInitialize = true;
+    /// The tab that is on; none while all are off.
+    int activeIndex = -1;
     std::vector<Engine::Ref<TabBase>> tabs;
     std::vector<Engine::Ref<TabContent>> contents;
 };
