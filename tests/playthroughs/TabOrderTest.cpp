@@ -335,7 +335,7 @@ TEST(TabOrder, TheLeaderboardIsALayerOfItsOwn) {
 }
 
 // Enter presses what the focus shows, also where the dialog walks its cards by itself.
-TEST(TabOrder, EnterTakesTheWayBackOfAReplacementThatTabOrTheDPadReached) {
+TEST(TabOrder, EnterTakesTheWayBackOfAReplacementThatTabReached) {
     BattleHarness game({.quiet = true});
     UIDriver ui(game);
     const auto row = [](std::string_view code) {
@@ -362,11 +362,9 @@ TEST(TabOrder, EnterTakesTheWayBackOfAReplacementThatTabOrTheDPadReached) {
     KeySteering keys(game, KeySteering::EDevice::Keyboard);
     keys.Focus("Card1");
 
-    // The pad, which has no Tab, reaches it by the D-pad, and the keys by the arrows too.
+    // Up and down walk nothing here: the cards go by left and right, and the pad leaves by its east button.
     for (const EKey up : {EKey::PadUp, EKey::Up}) {
         keys.Key(up);
-        EXPECT_EQ(KeySteering::Focused(), KeySteering::ControlOf("ReplaceSkillDialog/Page/Header/Back"));
-        keys.Key(up == EKey::Up ? EKey::Down : EKey::PadDown);
         EXPECT_EQ(KeySteering::Focused(), KeySteering::ControlOf("Card1"));
     }
     keys.Focus("ReplaceSkillDialog/Page/Header/Back");

@@ -147,9 +147,7 @@ void CardDialog::UnbindInput() {
 }
 
 void CardDialog::OnNavigate(const ActionEvent& action) {
-    if (!lastNavigate.TryStep(action)) return;
-    // Up and down are the interface's, so that the pad reaches the dialog's other controls, as the way back.
-    if (action.value.x == 0) return Shared<UISystem>().MoveFocus(action.value);
+    if (!lastNavigate.TryStep(action) || action.value.x == 0) return;
     iCurrentSelectedIndex = NextShownIndex(action.value.x > 0 ? 1 : -1);
     HighlightCurrentCard();
     if (const auto card = CurrentCard()) OnMovedTo(*card);
