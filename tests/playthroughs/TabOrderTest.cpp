@@ -368,6 +368,12 @@ TEST(TabOrder, EnterTakesTheWayBackOfAReplacementThatTabReached) {
         EXPECT_EQ(KeySteering::Focused(), KeySteering::ControlOf("Card1"));
     }
     keys.Focus("ReplaceSkillDialog/Page/Header/Back");
+    // A key that the dialog took hides the ring: Enter then only shows that the focus is on the way back.
+    keys.Key(EKey::Up);
+    ASSERT_FALSE(Shared<UISystem>().IsFocusRingShown());
+    keys.Submit();
+    EXPECT_TRUE(UIDriver::CanTap("ReplaceSkillDialog/Page/Header/Back"));
+    EXPECT_TRUE(Shared<UISystem>().IsFocusRingShown());
     keys.Submit();
     game.Advance(0.5f);
     EXPECT_FALSE(UIDriver::Find("ReplaceSkillDialog"));

@@ -157,8 +157,13 @@ void CardDialog::OnSubmit(const ActionEvent&) {
     // What the focus shows is what Enter presses: a card that Tab reached since the last frame, or another control of
     // the dialog, such as the way back.
     FollowFocus();
-    const Ref<Engine::Control> focused = Shared<UISystem>().Focused();
-    if (focused && focused->GetNode()->IsInside(GetNode().Get()) && !IsCard(focused)) return focused->OnSubmit();
+    UISystem& ui = Shared<UISystem>();
+    const Ref<Engine::Control> focused = ui.Focused();
+    if (focused && focused->GetNode()->IsInside(GetNode().Get()) && !IsCard(focused)) {
+        // Such a control has no highlight but the ring: while that is hidden, the press only shows it.
+        if (!ui.IsFocusRingShown()) return ui.KeepFocusShown();
+        return focused->OnSubmit();
+    }
     const auto card = CurrentCard();
     if (card && !hasSelected) card->BtnBase()->OnSubmit();
 }
