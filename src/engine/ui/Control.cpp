@@ -32,6 +32,15 @@ void Control::Select() {
     if (IsAtWork() && IsInteractable()) Shared<UISystem>().Select(this);
 }
 
+bool Control::Submit() {
+    if (UIGroup::IsOpening(*GetNode())) {
+        Log::Info("{} was pressed as it appeared, which chooses nothing", GetNode()->Path());
+        return false;
+    }
+    OnSubmit();
+    return true;
+}
+
 bool Control::IsSelected() const {
     return Shared<UISystem>().Selected() == this;
 }

@@ -124,7 +124,11 @@ TEST_F(Pause, QuittingClosesAtOnceAndLeadsToAResultThatKeysCanLeave) {
     EXPECT_TRUE(IsRunning());
 }
 
-using Result = ScreenTest;
+class Result : public ScreenTest {
+protected:
+    /// In which keys and buttons choose nothing.
+    static constexpr float kOpeningSeconds = 0.3f;
+};
 
 TEST_F(Result, BadgesARunThatMatchesTheRecordInBoth) {
     Battle().BattleOver("win");
@@ -148,6 +152,30 @@ TEST_F(Result, BadgesARunThatMatchesTheRecordInBoth) {
 
     ui.Tap("Home");
     ui.Wait("HomeScreen");
+}
+
+// The player hammers the ultimate's button, or Enter, as the hero falls: the result shows before they know it.
+TEST_F(Result, NoKeyOrButtonPressedAsItAppearsChooses) {
+    for (const EKey key : {EKey::PadSouth, EKey::Enter}) {
+        const auto battle = BattleController::Instance();
+        ui.Send(KeyInput{key});
+        Battle().BattleOver("lose");
+        ui.Wait("BattleResultDialog");
+        ui.Send(KeyInput{key, false});
+        ui.Key(key);
+        game.Advance(0.1f);
+        ui.Key(key);
+        game.Advance(0.1f);
+        EXPECT_TRUE(battle) << EnumName(key) << " chose unseen";
+        EXPECT_TRUE(UIDriver::Find("BattleResultDialog")) << EnumName(key);
+
+        // Once it is open, the same press acts: here on Retry, which starts the battle again.
+        game.Advance(kOpeningSeconds);
+        ui.Key(EKey::Left);
+        ui.Key(key);
+        ASSERT_TRUE(game.RunUntil([&] { return !battle; })) << EnumName(key);
+        BattleHarness::WaitForBattle(game);
+    }
 }
 
 TEST_F(Result, ImpatientKeysOpenOneSession) {
