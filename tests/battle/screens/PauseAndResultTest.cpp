@@ -178,6 +178,25 @@ TEST_F(Result, NoKeyOrButtonPressedAsItAppearsChooses) {
     }
 }
 
+// The same, when another device closed the session: its notice has one way out, which leaves the battle.
+TEST_F(Result, NoKeyOrButtonPressedAsTheEndedElsewhereNoticeAppearsLeaves) {
+    game.Backend().CloseBattles();
+    const auto battle = BattleController::Instance();
+    Battle().BattleOver("win");
+    ui.Wait("Battle Ended");
+    EXPECT_THAT(game.Errors(), AllOf(Not(IsEmpty()), Each(HasSubstr("INVALID_STATUS_TRANSITION"))));
+    game.log.clear();
+    for (const EKey key : {EKey::PadSouth, EKey::Enter, EKey::Escape, EKey::PadEast}) ui.Key(key);
+    game.Advance(0.1f);
+    EXPECT_TRUE(battle);
+    EXPECT_TRUE(UIDriver::Find("Battle Ended"));
+
+    // The battle still has the arrows and south: its notice closes.
+    game.Advance(kOpeningSeconds);
+    ui.Key(EKey::Escape);
+    ui.Wait("HomeScreen");
+}
+
 TEST_F(Result, ImpatientKeysOpenOneSession) {
     Battle().BattleOver("win");
     ui.Wait("BattleResultDialog");
