@@ -146,10 +146,7 @@ void CardDialog::OnSubmit(const ActionEvent&) {
     // the dialog, such as the way back.
     FollowFocus();
     const Ref<Engine::Control> focused = Shared<UISystem>().Focused();
-    if (focused && focused->GetNode()->IsInside(GetNode().Get()) && !IsCard(focused)) {
-        focused->Submit();
-        return;
-    }
+    if (focused && focused->GetNode()->IsInside(GetNode().Get()) && !IsCard(focused)) return focused->Submit();
     const auto card = CurrentCard();
     if (card && !hasSelected) card->BtnBase()->Submit();
 }

@@ -32,13 +32,9 @@ void Control::Select() {
     if (IsAtWork() && IsInteractable()) Shared<UISystem>().Select(this);
 }
 
-bool Control::Submit() {
-    if (UIGroup::IsOpening(*GetNode())) {
-        Log::Info("{} was pressed as it appeared, which chooses nothing", GetNode()->Path());
-        return false;
-    }
-    OnSubmit();
-    return true;
+void Control::Submit() {
+    if (!UIGroup::IsOpening(*GetNode())) return OnSubmit();
+    Log::Info("{} was pressed as it appeared, which chooses nothing", GetNode()->Path());
 }
 
 bool Control::IsSelected() const {

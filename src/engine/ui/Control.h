@@ -27,8 +27,8 @@ public:
     virtual void OnDeselect() {}
     /// The submit key, while selected and not covered. Keys and buttons go through `Submit`.
     virtual void OnSubmit() {}
-    /// A key or button presses it: false, and nothing happens, while a group that holds it is still opening.
-    bool Submit();
+    /// A key or button presses it, unless a group that holds it is still opening.
+    void Submit();
 
     void OnDisabled() override;
 
