@@ -29,8 +29,7 @@ void CardDialog::Describe(Fields<CardDialog>& fields) {
         .Add("hpText", &CardDialog::hpText)
         .Add("damageText", &CardDialog::damageText)
         .Add("speedText", &CardDialog::speedText)
-        .Add("optionList", &CardDialog::optionList)
-        .Add("openingSeconds", &CardDialog::openingSeconds);
+        .Add("optionList", &CardDialog::optionList);
 }
 
 Task<> CardDialog::Show() {
@@ -121,19 +120,8 @@ void CardDialog::FollowFocus() {
     OnMovedTo(**card);
 }
 
-bool CardDialog::TryPick() {
-    // A tap lands where the player looked; a key or button works on whatever is there.
-    const bool byKeys = Shared<Input>().LastDevice() != EInputDevice::Pointer;
-    if (byKeys && Time::RealNow() < openedAt + openingSeconds) {
-        Log::Info("A press as the {} opened chooses nothing", TypeName());
-        return false;
-    }
-    return !std::exchange(hasSelected, true);
-}
-
 void CardDialog::BindInput() {
     UnbindInput();
-    openedAt = Time::RealNow();
     inputActionNavigate = Battle().Input()->Find("Navigate");
     inputActionSubmit = Battle().Input()->Find("Submit");
     inputActionNavigate->performed.Add(this, &CardDialog::OnNavigate);
@@ -162,10 +150,10 @@ void CardDialog::OnSubmit(const ActionEvent&) {
     if (focused && focused->GetNode()->IsInside(GetNode().Get()) && !IsCard(focused)) {
         // Such a control has no highlight but the ring: while that is hidden, the press only shows it.
         if (!ui.IsFocusRingShown()) return ui.KeepFocusShown();
-        return focused->OnSubmit();
+        return focused->Submit();
     }
     const auto card = CurrentCard();
-    if (card && !hasSelected) card->BtnBase()->OnSubmit();
+    if (card && !hasSelected) card->BtnBase()->Submit();
 }
 
 bool CardDialog::IsCard(const Ref<Engine::Control>& control) const {

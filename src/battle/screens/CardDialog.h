@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "battle/screens/BattleView.h"
@@ -39,10 +40,8 @@ protected:
     void ResetCards();
     void RefreshCardNavigation() const;
     void HighlightCurrentCard();
-    /// True for the first caller only, however fast the player taps. False for a key or button pressed while the
-    /// dialog is still opening: the player meant that press for the battle, and has not seen the cards.
-    bool TryPick();
-    /// Also starts the opening anew.
+    /// True for the first caller only, however fast the player taps.
+    bool TryPick() { return !std::exchange(hasSelected, true); }
     void BindInput();
     void UnbindInput();
     virtual void OnMovedTo(LevelUp_SkillItem& /*card*/) {}
@@ -62,10 +61,6 @@ private:
     Engine::Ref<Engine::Label> hpText;
     Engine::Ref<Engine::Label> damageText;
     Engine::Ref<Engine::Label> speedText;
-
-    /// Real seconds from when the dialog appears in which keys and buttons choose nothing.
-    float openingSeconds = 0;
-    double openedAt = 0;
 
     int iCurrentSelectedIndex = 0;
     NavigationPace lastNavigate;

@@ -32,6 +32,11 @@ void Control::Select() {
     if (IsAtWork() && IsInteractable()) Shared<UISystem>().Select(this);
 }
 
+void Control::Submit() {
+    if (!UIGroup::IsOpening(*GetNode())) return OnSubmit();
+    Log::Info("{} was pressed as it appeared, which chooses nothing", GetNode()->Path());
+}
+
 bool Control::IsSelected() const {
     return Shared<UISystem>().Selected() == this;
 }

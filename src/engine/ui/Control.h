@@ -25,8 +25,10 @@ public:
     void OnPointerUp(const PointerEvent& event) override;
     virtual void OnSelect() {}
     virtual void OnDeselect() {}
-    /// The submit key, while selected and not covered.
+    /// The submit key, while selected and not covered. Keys and buttons go through `Submit`.
     virtual void OnSubmit() {}
+    /// A key or button presses it, unless a group that holds it is still opening.
+    void Submit();
 
     void OnDisabled() override;
 

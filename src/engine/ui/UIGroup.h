@@ -1,4 +1,5 @@
-/// Fades, disables or lets the pointer through a whole branch of the interface.
+/// Fades, disables or lets the pointer through a whole branch of the interface, and may hold back the keys while the
+/// branch is opening.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -11,13 +12,23 @@ public:
 
     float Alpha() const { return alpha; }
     void SetAlpha(float value) { alpha = Clamp01(value); }
+    /// Within `openingSeconds` of the branch appearing.
+    bool IsOpening() const;
+    /// Whether a group that holds the node is opening.
+    static bool IsOpening(const Node& node);
+
+    void OnEnabled() override;
 
     bool interactable = true;
     /// A faded branch still blocks the pointer, unless this is off.
     bool blocksPointer = true;
+    /// Real seconds from when the branch appears in which keys and buttons press nothing in it: a press so soon began
+    /// before the player could see what is there, and was meant for what lay beneath. Taps are not held back.
+    float openingSeconds = 0;
 
 private:
     float alpha = 1;
+    double appearedAt = 0;
 };
 
 }  // namespace Engine

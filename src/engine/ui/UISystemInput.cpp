@@ -90,7 +90,7 @@ bool UISystem::ClickCloseButton() {
         return button && button->closes && button->IsInteractable() && Reaches(each.area.Center(), *each.node);
     });
     if (closer == shown.rend()) return false;
-    Guarded([&] { closer->node->GetComponent<Button>()->OnSubmit(); });
+    Guarded([&] { closer->node->GetComponent<Button>()->Submit(); });
     return true;
 }
 
@@ -101,7 +101,7 @@ void UISystem::HandleUnclaimed(const KeyInput& press) {
     // Nothing is pressed unseen: while the ring is hidden or on nothing, the press only shows where the focus is.
     const Ref<Control> control = navigator->IsRingShown() ? Focused() : nullptr;
     if (!control) return navigator->Reveal();
-    Guarded([&] { control->OnSubmit(); });
+    Guarded([&] { control->Submit(); });
 }
 
 // The game may have answered the key through the focus, by moving it, by choosing a control or by acting on the one

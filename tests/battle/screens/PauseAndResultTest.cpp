@@ -124,7 +124,11 @@ TEST_F(Pause, QuittingClosesAtOnceAndLeadsToAResultThatKeysCanLeave) {
     EXPECT_TRUE(IsRunning());
 }
 
-using Result = ScreenTest;
+class Result : public ScreenTest {
+protected:
+    /// In which keys and buttons choose nothing.
+    static constexpr float kOpeningSeconds = 0.3f;
+};
 
 TEST_F(Result, BadgesARunThatMatchesTheRecordInBoth) {
     Battle().BattleOver("win");
@@ -147,6 +151,49 @@ TEST_F(Result, BadgesARunThatMatchesTheRecordInBoth) {
     EXPECT_THAT(UIDriver::Texts(), IsSupersetOf({"x 1,234,567", "New realm unlocked"}));
 
     ui.Tap("Home");
+    ui.Wait("HomeScreen");
+}
+
+// The player hammers the ultimate's button, or Enter, as the hero falls: the result shows before they know it.
+TEST_F(Result, NoKeyOrButtonPressedAsItAppearsChooses) {
+    for (const EKey key : {EKey::PadSouth, EKey::Enter}) {
+        const auto battle = BattleController::Instance();
+        ui.Send(KeyInput{key});
+        Battle().BattleOver("lose");
+        ui.Wait("BattleResultDialog");
+        ui.Send(KeyInput{key, false});
+        ui.Key(key);
+        game.Advance(0.1f);
+        ui.Key(key);
+        game.Advance(0.1f);
+        EXPECT_TRUE(battle) << EnumName(key) << " chose unseen";
+        EXPECT_TRUE(UIDriver::Find("BattleResultDialog")) << EnumName(key);
+
+        // Once it is open, the same press acts: here on Retry, which starts the battle again.
+        game.Advance(kOpeningSeconds);
+        ui.Key(EKey::Left);
+        ui.Key(key);
+        ASSERT_TRUE(game.RunUntil([&] { return !battle; })) << EnumName(key);
+        BattleHarness::WaitForBattle(game);
+    }
+}
+
+// The same, when another device closed the session: its notice has one way out, which leaves the battle.
+TEST_F(Result, NoKeyOrButtonPressedAsTheEndedElsewhereNoticeAppearsLeaves) {
+    game.Backend().CloseBattles();
+    const auto battle = BattleController::Instance();
+    Battle().BattleOver("win");
+    ui.Wait("Battle Ended");
+    EXPECT_THAT(game.Errors(), AllOf(Not(IsEmpty()), Each(HasSubstr("INVALID_STATUS_TRANSITION"))));
+    game.log.clear();
+    for (const EKey key : {EKey::PadSouth, EKey::Enter, EKey::Escape, EKey::PadEast}) ui.Key(key);
+    game.Advance(0.1f);
+    EXPECT_TRUE(battle);
+    EXPECT_TRUE(UIDriver::Find("Battle Ended"));
+
+    // The battle still has the arrows and south: its notice closes.
+    game.Advance(kOpeningSeconds);
+    ui.Key(EKey::Escape);
     ui.Wait("HomeScreen");
 }
 

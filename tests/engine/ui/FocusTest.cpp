@@ -8,6 +8,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/TabStepper.h"
 #include "engine/ui/TextField.h"
+#include "engine/ui/UIGroup.h"
 
 using namespace Engine;
 using testing::ElementsAre;
@@ -305,6 +306,41 @@ TEST_F(Focus, APressWhileTheRingIsHiddenOnlyShowsTheFocus) {
     EXPECT_EQ(Focused(), "Deploy");
     ui.Key(EKey::PadSouth);
     EXPECT_EQ(presses, 2);
+}
+
+// A dialog that comes unbidden, while the player is pressing for what lay beneath.
+TEST_F(Focus, NoKeyPressesALayerThatIsStillOpeningButATapDoes) {
+    ui.Key(EKey::Tab);
+    const Ref<Node> dialog = EngineHarness::Spawn("Tests/Choice");
+    dialog->AddComponent<UIGroup>()->openingSeconds = 0.3f;
+    const auto yes = dialog->FindDescendant("Yes")->GetComponent<Button>();
+    const auto no = dialog->FindDescendant("No")->GetComponent<Button>();
+    no->closes = true;
+    int yeses = 0;
+    int noes = 0;
+    yes->clicked.Add([&] { ++yeses; });
+    no->clicked.Add([&] { ++noes; });
+    harness.Frame();
+    ASSERT_EQ(Focused(), "Yes");
+
+    for (const EKey key : {EKey::Enter, EKey::PadSouth, EKey::Escape, EKey::PadEast}) ui.Key(key);
+    harness.Advance(0.1f);
+    ui.Key(EKey::Enter);
+    EXPECT_EQ(yeses + noes, 0);
+    harness.Advance(0.2f);
+    for (const EKey key : {EKey::Enter, EKey::Escape}) ui.Key(key);
+    EXPECT_EQ(yeses, 1);
+    EXPECT_EQ(noes, 1);
+
+    // Shown again, it opens again; the pointer lands where the player looked.
+    dialog->SetActive(false);
+    harness.Frame();
+    dialog->SetActive(true);
+    harness.Frame();
+    ui.Key(EKey::Enter);
+    EXPECT_EQ(yeses, 1);
+    ui.Tap("Yes");
+    EXPECT_EQ(yeses, 2);
 }
 
 // As a menu that walks its own items does: a key that the game answers by choosing a control, or by pressing the one
