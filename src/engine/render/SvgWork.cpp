@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 namespace {
@@ -61,6 +62,24 @@ std::string SvgWork::Refusal() const {
         "is too intricate to draw within a frame: its {} elements, the largest with {} numbers, come to {:.1f} million "
         "units of work, over the {:.1f} million allowed (an element costs {} units and the square of its numbers)",
         elements, mostNumbersInAnElement, work / 1e6, kMost / 1e6, kPerElement);
+}
+
+double SvgWork::At(double rows, double pixels) const {
+    const double perPixel = 1.5 + 0.75 * std::log2(std::max(elements, 1));
+    return static_cast<double>(work) * (1 + std::max(0.0, rows - 64) / 512) + pixels * perPixel;
+}
+
+float SvgWork::MostScale(float width, float height) const {
+    const auto fits = [&](float scale) {
+        return At(std::ceil(height * scale), std::ceil(width * scale) * std::ceil(height * scale)) <= kMost;
+    };
+    // Halving the gap each time: the work grows with the scale, and twenty steps pin it to a millionth.
+    float low = 1.0f / 64;
+    if (!(width > 0 && height > 0) || !fits(low)) return 0;
+    float high = 1;
+    while (fits(high) && high < 65536) high *= 2;
+    for (int step = 0; step < 20; ++step) (fits((low + high) / 2) ? low : high) = (low + high) / 2;
+    return low;
 }
 
 }  // namespace Engine

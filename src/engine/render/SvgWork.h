@@ -23,6 +23,15 @@ struct SvgWork {
     /// Empty when the file may be drawn; otherwise why not, to follow "it ".
     std::string Refusal() const;
 
+    /// The work of drawing it into a raster of so many rows and pixels, in the units of `kMost`. Up to 64 rows it is
+    /// the estimate; each 512 rows more add the estimate again, since every shape walks every row. Each pixel costs
+    /// 1.5 units, and 0.75 more for each doubling of the elements, which lie deeper over every pixel the more of
+    /// them there are. An upper bound over the game's own pictures and Debian's, from 64 to 4096 pixels a side; a
+    /// picture whose shapes each cover all of it, thousands deep, takes longer.
+    double At(double rows, double pixels) const;
+    /// The largest scale of a picture of this size whose raster stays within `kMost`; 0 when none above 1/64 does.
+    float MostScale(float width, float height) const;
+
     std::int64_t work = 0;
     int elements = 0;
     int mostNumbersInAnElement = 0;

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <mutex>
@@ -44,6 +45,15 @@ public:
 
     /// Whether a block was refused for its size.
     bool RefusedABlock() const { return refused; }
+    /// Whether a block was refused under `LimitFreshBlocks` alone.
+    bool RefusedOverLimit() const { return overLimit; }
+
+    /// Refuses new blocks (not grown ones) above this many bytes, other than the decoder's copy of the file: the SVG
+    /// decoder takes its raster so, after parsing and before drawing, while the rasteriser grows its own blocks.
+    void LimitFreshBlocks(std::size_t bytes, std::size_t fileBytes) {
+        freshLimit = bytes;
+        fileCopy = fileBytes + 1;
+    }
 
     /// Frees every block taken while this existed and not given back since. SDL keeps its error messages, and its
     /// thread's storage for them, apart: these are made before a decoder runs.
@@ -83,16 +93,23 @@ private:
         return false;
     }
 
+    /// False, and the block refused, when it is a fresh block over the limit.
+    static bool AdmitsFresh(std::size_t bytes) {
+        if (bytes <= current->freshLimit || bytes == current->fileCopy) return true;
+        current->overLimit = true;
+        return false;
+    }
+
     static void* Allocate(std::size_t bytes) {
         if (!current) return Original().allocate(bytes);
-        if (!Admits(bytes)) return nullptr;
+        if (!Admits(bytes) || !AdmitsFresh(bytes)) return nullptr;
         return current->Keep(Spared(Original().allocate(bytes + kSpare), bytes));
     }
 
     static void* AllocateZeroed(std::size_t count, std::size_t size) {
         if (!current) return Original().allocateZeroed(count, size);
         if (size != 0 && count > std::numeric_limits<std::size_t>::max() / size) return nullptr;
-        if (!Admits(count * size)) return nullptr;
+        if (!Admits(count * size) || !AdmitsFresh(count * size)) return nullptr;
         return current->Keep(Original().allocateZeroed(1, count * size + kSpare));
     }
 
@@ -128,6 +145,9 @@ private:
     DecoderMemory* outer;
     std::unordered_set<void*> taken;
     bool refused = false;
+    std::size_t freshLimit = std::numeric_limits<std::size_t>::max();
+    std::size_t fileCopy = 0;
+    bool overLimit = false;
 };
 
 thread_local DecoderMemory* DecoderMemory::current = nullptr;
@@ -241,7 +261,9 @@ void Texture::ShedPixels() const {
 
 void Texture::SharpenFor(Vector2 drawnSize) const {
     if (!isVector || GetPixels().bytes.empty()) return;
-    const float most = kLongestRasterSide / std::max(size.x, size.y);
+    // Past the most that fits a frame, a larger picture is drawn softer rather than frozen.
+    const float most =
+        std::min(kLongestRasterSide / std::max(size.x, size.y), SvgWork::Of(file).MostScale(size.x, size.y));
     const float wanted = std::min(std::max(drawnSize.x / size.x, drawnSize.y / size.y), most);
     // A slight enlargement cannot be seen.
     if (wanted * size.x > 1.12f * static_cast<float>(pixels.width)) {
@@ -251,18 +273,42 @@ void Texture::SharpenFor(Vector2 drawnSize) const {
 }
 
 void Texture::Decode(Vector2 rasterSize) const {
+    // The decoder alone knows an SVG's own size, and draws at it unless asked for another. So the first time, its
+    // raster may take no more pixels than a square that fits a frame would; one that wants more is drawn into that
+    // square instead, keeping its shape, and that is its size from then on.
+    float firstSide = 0;
     if (isVector) {
-        if (const std::string refusal = SvgWork::Of(file).Refusal(); !refusal.empty()) {
+        const SvgWork work = SvgWork::Of(file);
+        if (const std::string refusal = work.Refusal(); !refusal.empty()) {
             Log::Error("The image \"{}\" is refused: it {}", name, refusal);
             return;
         }
+        firstSide = std::floor(work.MostScale(1, 1));
+        if (firstSide < 1) {
+            Log::Error("The image \"{}\" is refused: it is too intricate to draw within a frame at any size", name);
+            return;
+        }
     }
+    const bool firstRaster = isVector && rasterSize.x <= 0;
     const Stream stream = Open(file);
     DecoderMemory::PrepareThread();
     DecoderMemory memory;
+    // Below this the parser's own blocks would be refused too; a raster so small fits a frame whatever it draws.
+    constexpr std::size_t kLeastLimit = std::size_t{64} << 10;
+    if (firstRaster) {
+        memory.LimitFreshBlocks(std::max<std::size_t>(kLeastLimit, static_cast<std::size_t>(4 * firstSide * firstSide)),
+                                file.size());
+    }
     const Surface decoded(isVector ? IMG_LoadSizedSVG_RW(stream.get(), CeilToInt(rasterSize.x), CeilToInt(rasterSize.y))
                                    : IMG_Load_RW(stream.get(), 0),
                           &SDL_FreeSurface);
+    if (firstRaster && memory.RefusedOverLimit() && !(!decoded && memory.RefusedABlock())) {
+        if (!decoded) memory.ReleaseLeftovers();
+        Log::Warning("The image \"{}\" is larger than can be drawn within a frame: it is drawn within {} x {}", name,
+                     firstSide, firstSide);
+        Decode({firstSide, firstSide});
+        return;
+    }
 
     if (!decoded && memory.RefusedABlock()) {
         Log::Error("The image \"{}\" cannot be decoded: it is larger than the largest picture allowed, {} x {}", name,

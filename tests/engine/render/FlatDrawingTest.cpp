@@ -1,4 +1,5 @@
 #include <SDL_image.h>
+#include <fmt/format.h>
 
 #include "engine/assets/Assets.h"
 #include "engine/platform/Files.h"
@@ -234,6 +235,43 @@ TEST_F(FlatDrawing, AnSvgThatWouldTakeTooLongToDrawIsRefusedBeforeItIsParsed) {
         R"(<svg width="8" height="8"><path d="M0 0 L8 8" stroke="#000" stroke-dasharray="none"/></svg>)",
     };
     for (const std::string& file : drawn) EXPECT_TRUE(Sprite::FromBytes(file)) << file.substr(0, 80);
+}
+
+// Drawn large, a picture costs more with its rows and its pixels: past what fits a frame it is drawn softer, keeping
+// its shape, the first time at its own size as every time after.
+TEST_F(FlatDrawing, AnSvgIsNeverRasterisedLargerThanAFrameCanDraw) {
+    const auto plain = [](int width, int height) {
+        return fmt::format(R"(<svg width="{0}" height="{1}"><rect width="{0}" height="{1}" fill="#f00"/></svg>)", width,
+                           height);
+    };
+    struct Case {
+        std::string file;
+        Vector2 drawnAt;
+        int leastSide;
+        int mostSide;
+    };
+    const Case cases[] = {
+        // Its own size is the first raster, unless that is past what a frame can draw.
+        {plain(4096, 4096), {0, 0}, 1024, 2048},
+        {plain(4096, 1024), {0, 0}, 1024, 2048},
+        {plain(640, 480), {0, 0}, 640, 640},
+        // Sharpened as far as a frame allows.
+        {plain(64, 64), {4096, 4096}, 1024, 2048},
+        {plain(64, 64), {512, 512}, 512, 700},
+        {ZigzagSvg(1200, kStrokedSvgPath), {1024, 1024}, 64, 160},
+        {ZigzagSvg(300, kStrokedSvgPath), {1024, 1024}, 1024, 1400},
+    };
+    for (const auto& [file, drawnAt, leastSide, mostSide] : cases) {
+        const auto sprite = Sprite::FromBytes(file);
+        ASSERT_TRUE(sprite) << file.substr(0, 60);
+        const Vector2 size = sprite->Size();
+        const Pixels& raster = sprite->TextureFor(drawnAt)->GetPixels();
+        const int side = std::max(raster.width, raster.height);
+        EXPECT_GE(side, leastSide) << file.substr(0, 60);
+        EXPECT_LE(side, mostSide) << file.substr(0, 60);
+        EXPECT_NEAR(raster.width * size.y, raster.height * size.x, std::max(size.x, size.y)) << file.substr(0, 60);
+    }
+    EXPECT_TRUE(harness.Logged("is larger than can be drawn within a frame: it is drawn within"));
 }
 
 TEST_F(FlatDrawing, ScreenshotsAndDownloadsSurviveTheirFileFormats) {
