@@ -50,25 +50,6 @@ private:
     std::vector<std::set<std::string>> keys;
 };
 
-/// For JSON without comments.
-bool NestsTooDeeply(std::string_view text) {
-    int depth = 0;
-    bool inString = false;
-    for (std::size_t index = 0; index < text.size(); ++index) {
-        const char character = text[index];
-        if (character == '"') {
-            inString = !inString;
-        } else if (inString) {
-            if (character == '\\') ++index;
-        } else if (character == '[' || character == '{') {
-            if (++depth > kDeepestNesting) return true;
-        } else if (character == ']' || character == '}') {
-            --depth;
-        }
-    }
-    return false;
-}
-
 /// Where the parser would have said a byte stands, for a fault that it cannot see.
 std::string PlaceOf(std::string_view text, std::size_t byte) {
     const std::size_t lineStart = text.find_last_of('\n', byte) + 1;  // 0 when there is no line break before it.
@@ -84,7 +65,7 @@ Tree ParseTree(std::string_view text, const JsonSource& source) {
     }
     if (source.authored) return Tree::parse(text, ParseGuard(source), true, /*ignore_comments=*/true);
     // A watched parser goes through a whole list again after each object in it, so a peer's long list would stall it.
-    if (NestsTooDeeply(text)) FailForDepth(source);
+    if (MeasureJson(text).depth > kDeepestNesting) FailForDepth(source);
     return Tree::parse(text);
 }
 
@@ -96,6 +77,29 @@ std::string NumberText(Real value) {
 }
 
 }  // namespace
+
+JsonExtent MeasureJson(std::string_view text) {
+    // The first value stands before any comma.
+    JsonExtent extent{.values = 1};
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        const char character = text[index];
+        if (character == '"') {
+            inString = !inString;
+        } else if (inString) {
+            if (character == '\\') ++index;
+        } else if (character == '[' || character == '{') {
+            extent.depth = std::max(extent.depth, ++depth);
+            ++extent.values;
+        } else if (character == ']' || character == '}') {
+            --depth;
+        } else if (character == ',') {
+            ++extent.values;
+        }
+    }
+    return extent;
+}
 
 JsonDocument::JsonDocument(std::string_view text, JsonSource from) : source(std::move(from)) {
     try {

@@ -72,6 +72,14 @@ private:
     std::size_t index = 0;
 };
 
+/// What reading a text of JSON without comments would take, found without reading it: its deepest nesting, and a
+/// count of values that is never too low (each comma and each opened bracket counts one).
+struct JsonExtent {
+    int depth = 0;
+    std::size_t values = 0;
+};
+JsonExtent MeasureJson(std::string_view text);
+
 class JsonDocument {
 public:
     /// Throws `JsonError`, also for invalid UTF-8 and for nesting deeper than 128.

@@ -195,6 +195,9 @@ TEST(Model, AModelMakesNoMoreThanOneModelMay) {
         copies["nodes"].push_back({{"mesh", 0}});
         copies["scenes"][0]["nodes"].push_back(node);
     }
+    // Nodes that make nothing, but that the parser would keep as large records.
+    nlohmann::json empty = nlohmann::json::parse(Painted("[]"));
+    for (int node = 0; node <= 500'000; ++node) empty["nodes"].push_back(nlohmann::json::object());
     const std::pair<std::string, std::string> cases[] = {
         {Painted(R"([{"op": "replace", "path": "/accessors/0",
                       "value": {"componentType": 5126, "count": 4000001, "type": "VEC3"}}])"),
@@ -204,6 +207,7 @@ TEST(Model, AModelMakesNoMoreThanOneModelMay) {
                      {"op": "add", "path": "/meshes/0/primitives/0/indices", "value": 6}])"),
          "more than 12000000 indices"},
         {copies.dump(), "more than 10000 copies of primitives"},
+        {empty.dump(), "it holds more than 500000 values, the most that one model may have"},
         {AnimatedGltf(R"([{"op": "replace", "path": "/accessors/3",
                            "value": {"componentType": 5126, "count": 4000001, "type": "SCALAR"}},
                           {"op": "replace", "path": "/accessors/4",

@@ -16,6 +16,8 @@ namespace Engine {
 namespace {
 
 constexpr std::size_t kMostElements = 1 << 24;
+/// In the description; the largest of our own models holds about 3,000.
+constexpr std::size_t kMostValues = 500'000;
 
 /// By the name that a refusal gives them.
 constexpr std::pair<std::string_view, std::string_view> kCompressions[] = {
@@ -103,6 +105,12 @@ std::optional<std::string_view> JsonChunkOf(std::string_view glb) {
 std::optional<JsonDocument> ReadDescription(const GlbFile::Source& source, std::string_view kind) {
     const std::optional<std::string_view> json = source.isText ? source.bytes : JsonChunkOf(source.bytes);
     if (!json) return std::nullopt;
+    // Each value costs far more once read than written, most of all as one of the parser's records: a file of a few
+    // megabytes of empty nodes would take gigabytes.
+    if (MeasureJson(*json).values > kMostValues) {
+        throw std::runtime_error(fmt::format(
+            "not a valid {} file: it holds more than {} values, the most that one model may have", kind, kMostValues));
+    }
     try {
         return JsonDocument(*json);
     } catch (const JsonError& error) {
