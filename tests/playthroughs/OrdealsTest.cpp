@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/core/Enum.h"
@@ -61,10 +62,13 @@ INSTANTIATE_TEST_SUITE_P(Ordeal, FailureWalk, testing::Range(0, kFailureCount),
                          [](const auto& info) { return std::string(Engine::EnumName(EFailure(info.param))); });
 
 /// Walks in a process of its own, game and server both, which is killed that long after the server has begun on the
-/// request. False when the journey was over first.
-bool WalkUntilKilled(const std::string& folder, std::size_t index, std::chrono::microseconds delay) {
+/// request. False when the journey was over first. The process makes its temporary files in `scratch`, since it is
+/// killed before it can remove them.
+bool WalkUntilKilled(const std::string& folder, const std::string& scratch, std::size_t index,
+                     std::chrono::microseconds delay) {
     const pid_t child = fork();
     if (child == 0) {
+        setenv("TMPDIR", scratch.c_str(), 1);
         Ordeal game({.dataFolder = folder});
         game.saboteur = [&](const Server::LoggedRequest&, const Ordeal::Serve& serve) {
             if (game.requests.size() == index + 1) {
@@ -101,10 +105,11 @@ TEST(Kill, TheGameStartsAgainAsTheSamePlayer) {
     int kills = 0;
     for (std::size_t tried = 0; tried < tries; ++tried) {
         const TemporaryFolder folder;
+        const TemporaryFolder scratch;
         const std::size_t index = tried * requests / tries;
         // From inside the server's transaction to well after the game has saved what it was told.
         const std::chrono::microseconds delay(std::lround(std::pow(10.0f, random.Range(1.5f, 5.0f))));
-        kills += WalkUntilKilled(folder.Path(), index, delay);
+        kills += WalkUntilKilled(folder.Path(), scratch.Path(), index, delay);
         EXPECT_NO_THROW(ResumeAfterKill(folder.Path())) << delay.count() << " µs after request " << index;
     }
     EXPECT_GT(kills, tries / 2);
