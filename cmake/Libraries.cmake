@@ -14,6 +14,8 @@ pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(GUMBO REQUIRED IMPORTED_TARGET gumbo)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib openssl)
 pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
+# The decoders of PNG, JPEG and WebP pictures, used directly so that a picture can be bounded and scaled as it is read.
+pkg_check_modules(PICTURES REQUIRED IMPORTED_TARGET libpng libjpeg libwebp)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(SQLITE REQUIRED IMPORTED_TARGET sqlite3)

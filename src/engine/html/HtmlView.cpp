@@ -7,6 +7,7 @@
 #include "engine/html/HtmlPage.h"
 #include "engine/html/HtmlSurface.h"
 #include "engine/net/Http.h"
+#include "engine/render/PictureBudget.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Registration.h"
 #include "engine/ui/Rect.h"
@@ -77,15 +78,21 @@ Task<> HtmlView::Load(std::optional<std::string> html, std::string url, Cancella
     }
 
     std::vector<Task<>> images;
-    for (const std::string& address : page->ImageAddresses()) images.push_back(FetchImage(page, address, token));
+    const auto budget = std::make_shared<PictureBudget>("the page \"" + shownAddress + "\"");
+    for (const std::string& address : page->ImageAddresses()) {
+        images.push_back(FetchImage(page, budget, address, token));
+    }
     co_await WhenAll(std::move(images));
     token.ThrowIfCancelled();
     loaded.Raise(shownAddress);
 }
 
-Task<> HtmlView::FetchImage(std::shared_ptr<HtmlPage> owner, std::string url, CancellationToken token) {
+Task<> HtmlView::FetchImage(std::shared_ptr<HtmlPage> owner, std::shared_ptr<PictureBudget> budget, std::string url,
+                            CancellationToken token) {
     HttpResponse reply = co_await Http::Send({.url = url, .timeoutSeconds = kTimeoutSeconds}, token);
-    if (reply.Ok()) owner->SetImage(url, Sprite::FromBytes(std::move(reply.body), url));
+    if (!reply.Ok()) co_return;
+    auto image = Sprite::FromBytes(std::move(reply.body), url);
+    if (image && budget->Admit(*image->GetTexture())) owner->SetImage(url, std::move(image));
 }
 
 void HtmlView::RunScript(std::string_view script) {

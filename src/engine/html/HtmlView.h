@@ -13,6 +13,7 @@
 namespace Engine {
 
 class HtmlPage;
+class PictureBudget;
 class HtmlSurface;
 class Rect;
 
@@ -49,7 +50,9 @@ private:
 
     /// Without `html` the address is fetched.
     Task<> Load(std::optional<std::string> html, std::string url, CancellationToken token);
-    static Task<> FetchImage(std::shared_ptr<HtmlPage> owner, std::string url, CancellationToken token);
+    /// The page's pictures share one budget of pixels.
+    static Task<> FetchImage(std::shared_ptr<HtmlPage> owner, std::shared_ptr<PictureBudget> budget, std::string url,
+                             CancellationToken token);
 
     std::shared_ptr<HtmlPage> page;
     Ref<HtmlSurface> surface;

@@ -84,7 +84,7 @@ Window::~Window() {
 void Window::SetIcon(std::string_view address) {
     const auto sprite = Assets::Load<Sprite>(address);
     if (!sprite) return;
-    Pixels pixels = sprite->GetTexture()->GetPixels();
+    Pixels pixels = sprite->GetTexture()->AwaitPixels();
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(
         SDL_CreateRGBSurfaceWithFormatFrom(pixels.bytes.data(), pixels.width, pixels.height, 32, pixels.width * 4,
                                            SDL_PIXELFORMAT_RGBA32),

@@ -4,7 +4,9 @@
 
 #include <stdexcept>
 
+#include "engine/core/Shared.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/PictureDecoder.h"
 #include "engine/render/StepSmoothing.h"
 #include "engine/render/gl/CaptureTarget.h"
 #include "engine/render/gl/FrameDrawer.h"
@@ -23,8 +25,19 @@ Pixels Graphics::Capture() {
     return target->Finish();
 }
 
+Pixels Graphics::CaptureSettled() {
+    PictureDecoder& decoder = Shared<PictureDecoder>();
+    // A frame asks for the pictures that it lacks, and a picture's copy to the device goes a few rows a frame.
+    while (true) {
+        decoder.Finish();
+        const int requests = decoder.RequestCount();
+        Pixels pixels = Capture();
+        if (decoder.RequestCount() == requests && !drawer->IsCopying()) return pixels;
+    }
+}
+
 void Graphics::SaveScreenshot(const std::string& pngPath) {
-    Pixels pixels = Capture();
+    Pixels pixels = CaptureSettled();
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.bytes.data(), pixels.width, pixels.height, 32,
                                                               4 * pixels.width, SDL_PIXELFORMAT_RGBA32);
     const bool saved = surface && IMG_SavePNG(surface, pngPath.c_str()) == 0;

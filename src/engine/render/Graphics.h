@@ -43,7 +43,10 @@ public:
 
     /// Draws the scene as it stands, at the screen's size and without a window. Throws where there is no OpenGL ES 3.0.
     Pixels Capture();
-    /// Throws when the file cannot be written.
+    /// Draws frames until every picture that they ask for is decoded and on the device, and gives the last: for
+    /// screenshots and tests, since a game's frame never waits for a picture.
+    Pixels CaptureSettled();
+    /// Settled. Throws when the file cannot be written.
     void SaveScreenshot(const std::string& pngPath);
     /// Draws into whatever the current context has bound: for the window.
     void Draw();

@@ -11,7 +11,11 @@ std::shared_ptr<Sprite> Sprite::Load(const AssetFile& file) {
 std::shared_ptr<Sprite> Sprite::FromBytes(std::string bytes, std::string name) {
     try {
         auto texture = Texture::FromFile(std::move(bytes), name);
-        if (texture->GetPixels().bytes.empty()) return nullptr;
+        // An SVG is decoded to find its size; a picture's header has said it, or why the picture is refused.
+        if (texture->Size() == Vector2(0)) {
+            texture->GetPixels();
+            return nullptr;
+        }
         return std::make_shared<Sprite>(std::move(texture), std::move(name));
     } catch (const std::runtime_error& error) {
         Log::Warning("\"{}\" is {}", name, error.what());

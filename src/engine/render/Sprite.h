@@ -18,10 +18,11 @@ public:
     Sprite(std::shared_ptr<Texture> texture, std::string name) : name(std::move(name)), texture(std::move(texture)) {}
 
     static std::shared_ptr<Sprite> Load(const AssetFile& file);
-    /// Decodes a download at once. Null, with the reason in the log, unless it is a whole image.
+    /// Null, with the reason in the log, unless its header is a picture's that may be drawn. Its pixels are decoded
+    /// when it is first drawn, and one that turns out corrupt then is logged and draws nothing.
     static std::shared_ptr<Sprite> FromBytes(std::string bytes, std::string name = "download");
 
-    /// In pixels. Asking decodes the file.
+    /// In pixels, as the file declares.
     Vector2 Size() const { return texture->Size(); }
     const Texture* GetTexture() const { return texture.get(); }
     /// The texture, sharp at this many pixels on screen if it is an SVG.

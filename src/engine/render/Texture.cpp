@@ -8,10 +8,13 @@
 #include <limits>
 #include <mutex>
 #include <stdexcept>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Shared.h"
+#include "engine/render/PictureDecoder.h"
 #include "engine/render/SvgWork.h"
 
 namespace Engine {
@@ -163,27 +166,30 @@ Pixels ToPixels(SDL_Surface& decoded) {
     return pixels;
 }
 
-/// For a refusal: what a file that cannot be decoded seems to be.
-std::string KindOf(std::string_view bytes) {
-    using namespace std::string_view_literals;
-    static constexpr std::pair<std::string_view, std::string_view> kSignatures[] = {
-        {"\xABKTX 20\xBB\r\n\x1A\n"sv, "KTX2"},
-        {"\xABKTX 11\xBB\r\n\x1A\n"sv, "KTX"},
-        {"DDS "sv, "DDS"},
-        {"GIF8"sv, "GIF"},
-        {"BM"sv, "BMP"},
-        {"II*\0"sv, "TIFF"},
-        {"MM\0*"sv, "TIFF"},
-        {"sB"sv, "Basis Universal"},
-        {"\x76\x2F\x31\x01"sv, "OpenEXR"},
-        {"#?RADIANCE"sv, "Radiance HDR"},
-    };
-    if (bytes.empty()) return "an empty file";
-    for (const auto& [signature, kind] : kSignatures) {
-        if (bytes.starts_with(signature)) return fmt::format("a {} image, not a PNG, JPEG, WebP or SVG image", kind);
+/// The pictures made from files that still live, by their bytes, so that one file named twice is decoded once.
+class PictureSources {
+public:
+    std::shared_ptr<Texture> Find(const std::string& bytes) {
+        std::vector<Entry>& entries = byHash[std::hash<std::string>{}(bytes)];
+        std::erase_if(entries, [](const Entry& entry) { return entry.texture.expired(); });
+        for (const Entry& entry : entries) {
+            const auto file = entry.file.lock();
+            if (file && *file == bytes) return entry.texture.lock();
+        }
+        return nullptr;
     }
-    return "not a PNG, JPEG, WebP or SVG image";
-}
+
+    void Add(const std::shared_ptr<Texture>& texture, const std::shared_ptr<const std::string>& file) {
+        byHash[std::hash<std::string>{}(*file)].push_back({texture, file});
+    }
+
+private:
+    struct Entry {
+        std::weak_ptr<Texture> texture;
+        std::weak_ptr<const std::string> file;
+    };
+    std::unordered_map<std::size_t, std::vector<Entry>> byHash;
+};
 
 bool IsSolid(const Pixels& pixels) {
     for (std::size_t alpha = 3; alpha < pixels.bytes.size(); alpha += 4) {
@@ -210,13 +216,25 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, ETextureFormat f
 }
 
 std::shared_ptr<Texture> Texture::FromFile(std::string bytes, std::string name) {
+    PictureFile::HeaderOrRefusal read = PictureFile::ReadHeader(bytes);
+    const bool isVector = !read.isPicture && !bytes.empty() && IMG_isSVG(Open(bytes).get());
+    if (!read.isPicture && !isVector) throw std::runtime_error(PictureFile::KindOf(bytes));
+    PictureSources& sources = Shared<PictureSources>();
+    if (auto same = sources.Find(bytes)) return same;
+
     auto texture = std::make_shared<Texture>();
-    const Stream stream = Open(bytes);
-    const bool isBitmap = stream && (IMG_isPNG(stream.get()) || IMG_isJPG(stream.get()) || IMG_isWEBP(stream.get()));
-    texture->isVector = stream && !isBitmap && IMG_isSVG(stream.get());
-    if (!isBitmap && !texture->isVector) throw std::runtime_error(KindOf(bytes));
-    texture->file = std::move(bytes);
+    texture->isVector = isVector;
+    texture->file = std::make_shared<const std::string>(std::move(bytes));
     texture->name = std::move(name);
+    if (read.header) {
+        texture->header = *read.header;
+        texture->size = {read.header->width, read.header->height};
+    }
+    if (!isVector) {
+        // Told when it is first drawn, as a picture that turns out corrupt then is.
+        texture->refusal = std::move(read.refusal);
+        sources.Add(texture, texture->file);
+    }
     return texture;
 }
 
@@ -235,35 +253,74 @@ void Texture::Write(int x, int y, int width, int height, std::span<const std::ui
 }
 
 bool Texture::IsOpaque() const {
-    if (revision == 0) GetPixels();
+    if (isVector && revision == 0) GetPixels();
+    TakeDecoded();
     return opaque;
 }
 
 Vector2 Texture::Size() const {
-    if (revision == 0) GetPixels();
+    if (isVector && revision == 0) GetPixels();
     return size;
 }
 
+int Texture::Revision() const {
+    TakeDecoded();
+    return revision;
+}
+
 const Pixels& Texture::GetPixels() const {
-    if (revision == 0 || std::exchange(shed, false)) {
-        Decode({0, 0});
-        size = {pixels.width, pixels.height};
-        revision = 1;
+    TellRefusal();
+    if (isVector) {
+        if (revision == 0 || std::exchange(shed, false)) {
+            Decode({0, 0});
+            size = {pixels.width, pixels.height};
+            revision = 1;
+        }
+    } else if (file && refusal.empty()) {
+        if (std::exchange(shed, false) || decodedSize == glm::ivec2(0)) {
+            RequestBitmap(decodedSize == glm::ivec2(0) ? glm::ivec2(kLongestTextureSide) : decodedSize);
+        }
+        TakeDecoded();
     }
     return pixels;
 }
 
+const Pixels& Texture::AwaitPixels() const {
+    GetPixels();
+    if (decoding) Shared<PictureDecoder>().Finish();
+    TakeDecoded();
+    return pixels;
+}
+
+bool Texture::IsDecoding() const {
+    TakeDecoded();
+    return decoding != nullptr;
+}
+
 void Texture::ShedPixels() const {
-    if (file.empty() || isVector || pixels.bytes.empty()) return;
+    if (!file || isVector || pixels.bytes.empty() || decoding) return;
     pixels = {};
     shed = true;
 }
 
 void Texture::SharpenFor(Vector2 drawnSize) const {
-    if (!isVector || GetPixels().bytes.empty()) return;
+    if (!isVector) {
+        TellRefusal();
+        if (!file || !refusal.empty()) return;
+        // Not so small that it has to be decoded again as soon as it grows a little, as a popup does as it opens.
+        constexpr float kLeastSide = 32;
+        const glm::ivec2 wanted = glm::ceil(glm::max(drawnSize, Vector2(kLeastSide)));
+        const glm::ivec2 fitted = PictureFile::FittedSize(header.Size(), wanted);
+        // A slight enlargement cannot be seen.
+        if (decodedSize == glm::ivec2(0) || fitted.x > 1.12f * static_cast<float>(decodedSize.x)) {
+            RequestBitmap(wanted);
+        }
+        return;
+    }
+    if (GetPixels().bytes.empty()) return;
     // Past the most that fits a frame, a larger picture is drawn softer rather than frozen.
     const float most =
-        std::min(kLongestRasterSide / std::max(size.x, size.y), SvgWork::Of(file).MostScale(size.x, size.y));
+        std::min(kLongestRasterSide / std::max(size.x, size.y), SvgWork::Of(*file).MostScale(size.x, size.y));
     const float wanted = std::min(std::max(drawnSize.x / size.x, drawnSize.y / size.y), most);
     // A slight enlargement cannot be seen.
     if (wanted * size.x > 1.12f * static_cast<float>(pixels.width)) {
@@ -272,13 +329,43 @@ void Texture::SharpenFor(Vector2 drawnSize) const {
     }
 }
 
+void Texture::RequestBitmap(glm::ivec2 most) const {
+    const glm::ivec2 fitted = PictureFile::FittedSize(header.Size(), most);
+    if (decoding && decoding->Most() == most) return;
+    decoding = Shared<PictureDecoder>().Decode(file, header, most);
+    decodedSize = fitted;
+}
+
+void Texture::TakeDecoded() const {
+    if (!decoding || !decoding->IsDone()) return;
+    PictureFile::Decoded decoded = std::exchange(decoding, nullptr)->Take();
+    if (!decoded.refusal.empty()) return Refuse(std::move(decoded.refusal));
+    pixels = std::move(decoded.pixels);
+    opaque = IsSolid(pixels);
+    ++revision;
+}
+
+void Texture::Refuse(std::string reason) const {
+    refusal = std::move(reason);
+    size = Vector2(0);
+    decodedSize = glm::ivec2(0);
+    pixels = {};
+    TellRefusal();
+}
+
+void Texture::TellRefusal() const {
+    if (refusal.empty() || std::exchange(refusalTold, true)) return;
+    size = Vector2(0);
+    Log::Error("The image \"{}\" {}", name, refusal);
+}
+
 void Texture::Decode(Vector2 rasterSize) const {
     // The decoder alone knows an SVG's own size, and draws at it unless asked for another. So the first time, its
     // raster may take no more pixels than a square that fits a frame would; one that wants more is drawn into that
     // square instead, keeping its shape, and that is its size from then on.
     float firstSide = 0;
     if (isVector) {
-        const SvgWork work = SvgWork::Of(file);
+        const SvgWork work = SvgWork::Of(*file);
         if (const std::string refusal = work.Refusal(); !refusal.empty()) {
             Log::Error("The image \"{}\" is refused: it {}", name, refusal);
             return;
@@ -290,14 +377,14 @@ void Texture::Decode(Vector2 rasterSize) const {
         }
     }
     const bool firstRaster = isVector && rasterSize.x <= 0;
-    const Stream stream = Open(file);
+    const Stream stream = Open(*file);
     DecoderMemory::PrepareThread();
     DecoderMemory memory;
     // Below this the parser's own blocks would be refused too; a raster so small fits a frame whatever it draws.
     constexpr std::size_t kLeastLimit = std::size_t{64} << 10;
     if (firstRaster) {
         memory.LimitFreshBlocks(std::max<std::size_t>(kLeastLimit, static_cast<std::size_t>(4 * firstSide * firstSide)),
-                                file.size());
+                                file->size());
     }
     const Surface decoded(isVector ? IMG_LoadSizedSVG_RW(stream.get(), CeilToInt(rasterSize.x), CeilToInt(rasterSize.y))
                                    : IMG_Load_RW(stream.get(), 0),

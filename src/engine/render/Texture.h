@@ -1,5 +1,6 @@
 /// Pixels to draw with. They live in main memory; the graphics device copies them when they are first drawn and
-/// whenever they change, so textures can be made and filled in a run that never draws.
+/// whenever they change, so textures can be made and filled in a run that never draws. A picture from a file is
+/// decoded off the frame when it is first drawn, no larger than it is drawn, and draws nothing until then.
 #pragma once
 
 #include <cstdint>
@@ -8,9 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Math.h"
+#include "engine/render/PictureFile.h"
 
 namespace Engine {
+
+class PictureJob;
 
 enum class ETextureFormat {
     /// Four bytes a pixel, straight alpha.
@@ -19,33 +22,35 @@ enum class ETextureFormat {
     Coverage,
 };
 
-/// Rows run from the top down, as texture coordinates do.
-struct Pixels {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> bytes;
-
-    /// For four bytes a pixel.
-    Color At(int x, int y) const;
-};
-
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
     /// Transparent, to be filled by `Write`.
     static std::shared_ptr<Texture> Create(int width, int height, ETextureFormat format);
     /// The contents of a PNG, JPEG, WebP or SVG file, decoded when first needed. Throws if it is none of these, saying
-    /// what it is instead when that is known: "a KTX2 image, not a PNG, JPEG, WebP or SVG image".
-    /// `name` is for the log.
+    /// what it is instead when that is known: "is a KTX2 image, not a PNG, JPEG or WebP image". `name` is for the log.
+    /// One whose header says it is too large is refused at once, in the log, and draws nothing. The same file given
+    /// again while the first texture lives is that texture, so it is decoded once.
     static std::shared_ptr<Texture> FromFile(std::string bytes, std::string name);
+
+    /// The longest side that a picture drawn in the world is decoded to.
+    static constexpr int kLongestTextureSide = 2048;
 
     /// For a texture made by `Create`. Replaces a rectangle, which must lie inside, with tightly packed rows.
     void Write(int x, int y, int width, int height, std::span<const std::uint8_t> bytes);
 
-    /// In pixels; of an SVG, the size that it declares. Zero for a file that turns out corrupt, which is logged.
+    /// In pixels: what the file declares. Zero for a file that is refused, which is logged.
     Vector2 Size() const;
-    /// Has an SVG rasterised finely enough to be drawn this large. Any other texture stays as it is.
+    /// Has a picture decoded finely enough to be drawn this large, but no larger than its own size. Until this is
+    /// asked, one is decoded to fit `kLongestTextureSide`.
     void SharpenFor(Vector2 drawnSize) const;
+    /// What has been decoded so far. Asking starts a picture's decoding; it has no pixels until that is done.
     const Pixels& GetPixels() const;
+    /// Waits for the picture to be decoded: for the window's icon, tools and tests, never inside a frame.
+    const Pixels& AwaitPixels() const;
+    /// Whether the pixels that it will have are still being decoded.
+    bool IsDecoding() const;
+    /// Why a picture from a file has no pixels, once that is known; empty otherwise.
+    const std::string& Refusal() const { return refusal; }
     /// For the graphics device, once it has its copy. A bitmap lets go of its pixels, and decodes them again if asked.
     void ShedPixels() const;
     /// Whether it is a picture with nothing to see through.
@@ -55,15 +60,28 @@ public:
     /// Whether it is a picture, which may be drawn much smaller than it is, and not an atlas.
     bool WantsMipmaps() const { return !name.empty(); }
     /// Rises with each change of the pixels.
-    int Revision() const { return revision; }
+    int Revision() const;
 
 private:
     void Decode(Vector2 rasterSize) const;
+    /// Asks for a picture's pixels at this size, unless they are being decoded at it already.
+    void RequestBitmap(glm::ivec2 most) const;
+    /// Takes the pixels of a decoding that has finished.
+    void TakeDecoded() const;
+    void Refuse(std::string reason) const;
+    /// Logs the refusal, once.
+    void TellRefusal() const;
 
     ETextureFormat format = ETextureFormat::Rgba;
     std::string name;
     bool isVector = false;
-    std::string file;
+    std::shared_ptr<const std::string> file;
+    PictureFile::Header header;
+    mutable std::shared_ptr<PictureJob> decoding;
+    /// The size of the pixels that it has or is decoding; zero before the first request.
+    mutable glm::ivec2 decodedSize{0};
+    mutable std::string refusal;
+    mutable bool refusalTold = false;
     mutable Pixels pixels;
     mutable Vector2 size{0};
     mutable bool shed = false;

@@ -69,7 +69,7 @@ protected:
         Point(EPointerPhase::Down, position);
         Point(EPointerPhase::Up, position);
     }
-    static Color At(float x, float y) { return ColorAt(Shared<Graphics>().Capture(), {x, y}); }
+    static Color At(float x, float y) { return ColorAt(Shared<Graphics>().CaptureSettled(), {x, y}); }
 
     httplib::Server site;
     std::thread serving;

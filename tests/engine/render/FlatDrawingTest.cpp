@@ -28,7 +28,7 @@ protected:
 
     Pixels Draw(std::function<void(DrawList&)> painting) {
         paint = std::move(painting);
-        return Shared<Graphics>().Capture();
+        return Shared<Graphics>().CaptureSettled();
     }
 
     /// A screen red above and black below, as a PNG file and as a JPEG file.
@@ -146,7 +146,7 @@ TEST_F(FlatDrawing, AnImageThatDeclaresAHugeSizeIsRefusedBeforeItsMemoryIsTaken)
         EXPECT_FALSE(Sprite::FromBytes(file)) << file.substr(0, 4);
         ASSERT_EQ(harness.Errors().size(), errors + 1);
         EXPECT_THAT(harness.Errors().back(),
-                    testing::EndsWith("cannot be decoded: it is larger than the largest picture allowed, 8192 x 8192"));
+                    testing::HasSubstr("is larger than the largest picture allowed, 8192 x 8192"));
     }
     EXPECT_FALSE(harness.Logged("Out of memory")) << "memory was never short";
 }
@@ -159,7 +159,9 @@ TEST_F(FlatDrawing, PicturesCutShortAtAnyLengthAreRefusedAndLeaveNothingBehind) 
 
     for (const std::string& whole : {std::string(kFlag), Files::Read(png).value(), Files::Read(jpeg).value(), webp}) {
         ASSERT_TRUE(Sprite::FromBytes(whole)) << whole.substr(0, 4);
-        for (std::size_t length = 0; length < whole.size(); ++length) Sprite::FromBytes(whole.substr(0, length));
+        for (std::size_t length = 0; length < whole.size(); ++length) {
+            if (const auto cut = Sprite::FromBytes(whole.substr(0, length))) cut->GetTexture()->AwaitPixels();
+        }
     }
     // Up to the end of its opening tag, an SVG has no size; after it, the shapes it has so far are drawn.
     EXPECT_FALSE(Sprite::FromBytes(std::string(kFlag).substr(0, std::string_view(kFlag).find('>'))));
@@ -279,8 +281,8 @@ TEST_F(FlatDrawing, ScreenshotsAndDownloadsSurviveTheirFileFormats) {
     for (const std::string& path : {png, jpeg}) {
         const auto sprite = Sprite::FromBytes(Files::Read(path).value());
         ASSERT_TRUE(sprite) << path;
-        EXPECT_THAT(sprite->GetTexture()->GetPixels().At(50, 10), IsColor("#FF0000"));
-        EXPECT_THAT(sprite->GetTexture()->GetPixels().At(50, 90), IsColor("#000000"));
+        EXPECT_THAT(sprite->GetTexture()->AwaitPixels().At(50, 10), IsColor("#FF0000"));
+        EXPECT_THAT(sprite->GetTexture()->AwaitPixels().At(50, 90), IsColor("#000000"));
 
         // Drawing takes the pixels away from main memory, so a second device has them decoded again.
         for (int device = 0; device < 2; ++device) {

@@ -36,7 +36,7 @@ protected:
         probe = EngineHarness::Spawn("Set")->Find("Probe");
     }
     static Color At(float x, float y = 0) {
-        return ColorAt(Shared<Graphics>().Capture(), Camera::Main()->WorldToScreenPoint({x, y, 0}));
+        return ColorAt(Shared<Graphics>().CaptureSettled(), Camera::Main()->WorldToScreenPoint({x, y, 0}));
     }
 
     std::optional<EngineHarness> harness;

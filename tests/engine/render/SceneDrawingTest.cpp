@@ -22,7 +22,7 @@ public:
     }
 
     Color At(float x, float z) {
-        return ColorAt(Shared<Graphics>().Capture(), Camera::Main()->WorldToScreenPoint({x, 0, z}));
+        return ColorAt(Shared<Graphics>().CaptureSettled(), Camera::Main()->WorldToScreenPoint({x, 0, z}));
     }
     Ref<ModelRenderer> Model(std::string_view name) { return root->Find(name)->GetComponent<ModelRenderer>(); }
 
@@ -153,7 +153,7 @@ TEST(Camera, AViewportLeavesBlackBarsAndScreenPointsRoundTrip) {
     const Ref<Camera> camera = Camera::Main();
     camera->viewport = {0.1f, 0, 0.8f, 1};
     EXPECT_THAT(set.At(3, 4), IsColor("#FF0000"));
-    const Pixels picture = Shared<Graphics>().Capture();
+    const Pixels picture = Shared<Graphics>().CaptureSettled();
     EXPECT_THAT(ColorAt(picture, {19, 50}), IsColor("#000000"));
     EXPECT_THAT(ColorAt(picture, {20, 50}), IsColor("#000040"));
 
@@ -172,7 +172,7 @@ TEST(SceneDrawing, TheGalleryDrawsAtAnySize) {
     }
     for (const glm::ivec2& size : {glm::ivec2(1280, 720), glm::ivec2(2400, 1080)}) {
         Screen::SetSize(size.x, size.y);
-        const Pixels picture = Shared<Graphics>().Capture();
+        const Pixels picture = Shared<Graphics>().CaptureSettled();
         EXPECT_GT(ColorAt(picture, Camera::Main()->WorldToScreenPoint(shot->Position())).r, 0.95f);
         KeepScreenshot("Gallery" + std::to_string(size.x));
     }

@@ -22,7 +22,7 @@ struct Picture {
         return count;
     }
 
-    Pixels pixels = Shared<Graphics>().Capture();
+    Pixels pixels = Shared<Graphics>().CaptureSettled();
 };
 
 }  // namespace

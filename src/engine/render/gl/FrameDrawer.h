@@ -13,6 +13,8 @@ namespace Engine {
 class FrameDrawer {
 public:
     FrameStatistics Draw(std::span<Painter* const> painters);
+    /// Whether a picture is still being copied to the device.
+    bool IsCopying() const { return copies.IsCopying(); }
 
 private:
     void DrawCamera(const Camera& camera, std::span<Painter* const> painters);

@@ -1,5 +1,8 @@
 #include "engine/render/gl/GpuCopies.h"
 
+#include <algorithm>
+#include <span>
+
 #include "engine/core/Time.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
@@ -10,33 +13,42 @@ namespace {
 /// Keeps the stages of earlier battles off the device. A mesh is quick to copy again, unlike a picture.
 constexpr double kIdleMeshSeconds = 2;
 constexpr std::size_t kVerticesOfAStage = 50'000;
+/// What a frame copies of pictures: a picture of 2048 x 2048 takes four frames.
+constexpr std::size_t kBytesPerFrame = std::size_t{4} << 20;
 
 /// Filtering straight alpha would bleed the colour of invisible pixels into every edge.
-std::vector<std::uint8_t> Premultiplied(std::vector<std::uint8_t> bytes) {
+void Premultiply(std::span<std::uint8_t> bytes) {
     for (std::uint8_t* pixel = bytes.data(); pixel != bytes.data() + bytes.size(); pixel += 4) {
         if (pixel[3] == 255) continue;
         for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
     }
-    return bytes;
 }
 
-void Upload(const Texture& texture) {
-    const Pixels& pixels = texture.GetPixels();
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (pixels.bytes.empty()) {
-        constexpr std::uint32_t kNothing = 0;
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &kNothing);
-    } else if (texture.Format() == ETextureFormat::Coverage) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, pixels.width, pixels.height, 0, GL_RED, GL_UNSIGNED_BYTE,
-                     pixels.bytes.data());
-        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
-            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
-        }
-    } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     texture.IsOpaque() ? pixels.bytes.data() : Premultiplied(pixels.bytes).data());
+void UploadNothing() {
+    constexpr std::uint32_t kNothing = 0;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &kNothing);
+}
+
+/// Glyphs change a few at a time, and are copied whole.
+void UploadCoverage(const Pixels& pixels) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, pixels.width, pixels.height, 0, GL_RED, GL_UNSIGNED_BYTE,
+                 pixels.bytes.data());
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
     }
-    if (texture.WantsMipmaps()) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void UploadRows(const Texture& texture, int firstRow, int rows) {
+    const Pixels& pixels = texture.GetPixels();
+    const std::size_t rowBytes = std::size_t{4} * pixels.width;
+    const std::span<const std::uint8_t> source(pixels.bytes.data() + firstRow * rowBytes, rows * rowBytes);
+    if (texture.IsOpaque()) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, pixels.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, source.data());
+        return;
+    }
+    std::vector<std::uint8_t> premultiplied(source.begin(), source.end());
+    Premultiply(premultiplied);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, pixels.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, premultiplied.data());
 }
 
 }  // namespace
@@ -54,13 +66,61 @@ GpuCopies::GpuCopies() {
 
 void GpuCopies::Bind(const Texture& texture, bool tiled) {
     TextureCopy& copy = textures[&texture];
-    glBindTexture(GL_TEXTURE_2D, copy.texture);
+    const int revision = texture.Revision();
+    if (copy.revision != revision || copy.filling) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        const Pixels& pixels = texture.GetPixels();
+        if (pixels.bytes.empty() || texture.Format() == ETextureFormat::Coverage) {
+            glBindTexture(GL_TEXTURE_2D, *copy.texture);
+            if (pixels.bytes.empty()) {
+                UploadNothing();
+            } else {
+                UploadCoverage(pixels);
+            }
+            copy.filling.reset();
+            copy.revision = revision;
+        } else if (FillRows(texture, copy)) {
+            copy.revision = revision;
+            texture.ShedPixels();
+        } else if (copy.revision == -1) {
+            // Nothing to see until the new copy is whole.
+            glBindTexture(GL_TEXTURE_2D, *copy.texture);
+            UploadNothing();
+            copy.revision = -2;
+        }
+        copy.original = texture.weak_from_this();
+    }
+    glBindTexture(GL_TEXTURE_2D, *copy.texture);
     glBindSampler(0, samplers[texture.WantsMipmaps()][tiled]);
-    if (copy.revision == texture.Revision()) return;
-    Upload(texture);
-    texture.ShedPixels();
-    copy.original = texture.weak_from_this();
-    copy.revision = texture.Revision();
+}
+
+bool GpuCopies::FillRows(const Texture& texture, TextureCopy& copy) {
+    const Pixels& pixels = texture.GetPixels();
+    if (!copy.filling || copy.fillingRevision != texture.Revision()) {
+        copy.filling = std::make_unique<GlTexture>();
+        copy.fillingRevision = texture.Revision();
+        copy.rowsFilled = 0;
+        glBindTexture(GL_TEXTURE_2D, *copy.filling);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
+    // At least a row a frame, however wide.
+    const std::size_t rowBytes = std::size_t{4} * pixels.width;
+    const int rows =
+        std::min(pixels.height - copy.rowsFilled, static_cast<int>(std::max<std::size_t>(1, frameRoom / rowBytes)));
+    glBindTexture(GL_TEXTURE_2D, *copy.filling);
+    UploadRows(texture, copy.rowsFilled, rows);
+    frameRoom -= std::min(frameRoom, rows * rowBytes);
+    copy.rowsFilled += rows;
+    if (copy.rowsFilled < pixels.height) return false;
+
+    if (texture.WantsMipmaps()) glGenerateMipmap(GL_TEXTURE_2D);
+    // The whole copy takes the place of the old one, whose name goes with the filling.
+    copy.texture = std::move(copy.filling);
+    return true;
+}
+
+bool GpuCopies::IsCopying() const {
+    return std::ranges::any_of(textures, [](const auto& entry) { return entry.second.filling != nullptr; });
 }
 
 void GpuCopies::Bind(const Mesh& mesh) {
@@ -76,6 +136,7 @@ void GpuCopies::Bind(const Mesh& mesh) {
 }
 
 void GpuCopies::DropUnwanted() {
+    frameRoom = kBytesPerFrame;
     const auto isOrphan = [](const auto& entry) { return entry.second.original.expired(); };
     std::erase_if(textures, isOrphan);
     std::erase_if(meshes, [&](const auto& entry) {

@@ -1,5 +1,6 @@
 /// The graphics device's copies of textures and meshes: made on first use, renewed on change, and dropped after
-/// their originals; a large mesh's also when it has not been drawn for a while.
+/// their originals; a large mesh's also when it has not been drawn for a while. A large picture is copied a few rows
+/// a frame, beside the copy that is drawn until it is whole.
 #pragma once
 
 #include <array>
@@ -20,7 +21,10 @@ public:
     void Bind(const Texture& texture, bool tiled);
     /// Binds its vertices and its indices.
     void Bind(const Mesh& mesh);
+    /// Before each frame.
     void DropUnwanted();
+    /// Whether a picture is still being copied.
+    bool IsCopying() const;
 
 private:
     /// Orphans are dropped before each frame, so an address is never taken for that of an earlier original.
@@ -29,7 +33,11 @@ private:
         int revision = -1;
     };
     struct TextureCopy : Copy {
-        GlTexture texture;
+        std::unique_ptr<GlTexture> texture = std::make_unique<GlTexture>();
+        /// The new pixels, while they are copied.
+        std::unique_ptr<GlTexture> filling;
+        int fillingRevision = -1;
+        int rowsFilled = 0;
     };
     struct MeshCopy : Copy {
         GlBuffer vertices;
@@ -37,7 +45,12 @@ private:
         double lastUsed = 0;
     };
 
+    /// Copies the next rows of a picture, as many as this frame has room for. True once it is whole.
+    bool FillRows(const Texture& texture, TextureCopy& copy);
+
     std::unordered_map<const Texture*, TextureCopy> textures;
+    /// Bytes still to be copied in this frame.
+    std::size_t frameRoom = 0;
     std::unordered_map<const Mesh*, MeshCopy> meshes;
     /// By mipmaps, and then by tiling.
     std::array<std::array<GlSampler, 2>, 2> samplers;

@@ -138,14 +138,15 @@ GlbGeometry::Group& GlbGeometry::GroupFor(const tinygltf::Material& source) {
     return entry->second;
 }
 
-std::shared_ptr<Sprite> GlbGeometry::ReadPicture(int index) const {
+std::shared_ptr<Sprite> GlbGeometry::ReadPicture(int index) {
     const tinygltf::Image& image = GlbFile::At(file.content.images, index);
     const std::string label = LabelOf(image, index);
     try {
         // A picture that turns out corrupt is logged as it is drawn, by this name.
         const std::string pictureName = fmt::format("{} in {}", label, name);
-        return std::make_shared<Sprite>(Texture::FromFile({image.image.begin(), image.image.end()}, pictureName),
-                                        pictureName);
+        auto texture = Texture::FromFile({image.image.begin(), image.image.end()}, pictureName);
+        if (!pictureBudget.Admit(*texture)) return nullptr;
+        return std::make_shared<Sprite>(std::move(texture), pictureName);
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(fmt::format("the picture \"{}\" is {}", label, error.what()));
     }

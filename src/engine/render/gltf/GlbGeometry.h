@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "engine/render/Model.h"
+#include "engine/render/PictureBudget.h"
 #include "engine/render/gltf/GlbFile.h"
 
 namespace Engine {
@@ -23,7 +24,8 @@ public:
         bool skinned = false;
     };
 
-    GlbGeometry(const GlbFile& file, std::string name) : file(file), name(std::move(name)) {}
+    GlbGeometry(const GlbFile& file, std::string name)
+        : file(file), name(std::move(name)), pictureBudget("the model \"" + this->name + "\"") {}
 
     /// Throws, naming the cause, when the primitive cannot be drawn, or when it would make the model larger than one
     /// model may be. Each primitive is reserved before any is added, as often as it will be added.
@@ -40,8 +42,9 @@ private:
     };
 
     Group& GroupFor(const tinygltf::Material& material);
-    /// Throws, naming the picture and its format, when it is not one that can be drawn.
-    std::shared_ptr<Sprite> ReadPicture(int image) const;
+    /// Throws, naming the picture and its format, when it is not one that can be drawn. Null, with the reason in the
+    /// log, when it would take the model's pictures past their budget.
+    std::shared_ptr<Sprite> ReadPicture(int image);
     /// Empty when the primitive lacks it; `count`, unless 0, is how many entries it must have.
     std::vector<Vector4> Attribute(const tinygltf::Primitive& primitive, const std::string& attribute,
                                    std::size_t count) const;
@@ -57,6 +60,7 @@ private:
     GlbBudget indexBudget{12'000'000, "indices"};
     /// Each time that a primitive is placed, it is copied.
     GlbBudget copyBudget{10'000, "copies of primitives"};
+    PictureBudget pictureBudget;
     /// By image, alpha mode and double-sidedness.
     std::map<std::tuple<int, std::string, bool>, Group> groups;
 };
