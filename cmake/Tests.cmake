@@ -6,7 +6,8 @@ find_package(benchmark REQUIRED)
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/tests/assets ${PROJECT_BINARY_DIR}/test-assets SYMBOLIC)
 
 # tests/support/engine runs a bare engine; tests/support/game adds the game and its local server.
-dawnway_library(engine-harness SOURCES tests/support/engine PUBLIC engine nlohmann_json::nlohmann_json)
+dawnway_library(engine-harness SOURCES tests/support/engine PUBLIC engine nlohmann_json::nlohmann_json
+    PRIVATE PkgConfig::PICTURES)
 dawnway_library(game-harness SOURCES tests/support/game PUBLIC engine-harness game server)
 target_include_directories(engine-harness PUBLIC tests)
 

@@ -31,6 +31,8 @@ protected:
 struct FrameStatistics {
     int drawCalls = 0;
     int triangles = 0;
+    /// Of pictures copied to the graphics device.
+    std::size_t copiedBytes = 0;
 };
 
 class Graphics {

@@ -19,13 +19,14 @@ public:
     /// `owner` is for the log: "the model \"Enemies/E01\"".
     explicit PictureBudget(std::string owner) : owner(std::move(owner)) {}
 
-    /// False, with the reason in the log, when the picture would take the pictures past the budget.
+    /// False, with the reason in the log the first time, when the picture would take the pictures past the budget.
     bool Admit(const Texture& texture);
 
 private:
     std::string owner;
     long long spent = 0;
     std::unordered_set<const Texture*> counted;
+    std::unordered_set<const Texture*> refused;
 };
 
 }  // namespace Engine

@@ -334,6 +334,7 @@ void Texture::RequestBitmap(glm::ivec2 most) const {
     if (decoding && decoding->Most() == most) return;
     decoding = Shared<PictureDecoder>().Decode(file, header, most);
     decodedSize = fitted;
+    shed = false;
 }
 
 void Texture::TakeDecoded() const {

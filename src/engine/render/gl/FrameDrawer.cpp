@@ -65,6 +65,7 @@ FrameStatistics FrameDrawer::Draw(std::span<Painter* const> painters) {
     for (Painter* painter : painters) painter->PaintScreen(screen);
     glViewport(0, 0, whole.z, whole.w);
     DrawFlat(screen, glm::ortho(0.0f, Screen::Size().x, 0.0f, Screen::Size().y, -1e4f, 1e4f));
+    statistics.copiedBytes = copies.CopiedBytes();
     return statistics;
 }
 

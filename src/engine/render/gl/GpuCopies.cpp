@@ -76,6 +76,7 @@ void GpuCopies::Bind(const Texture& texture, bool tiled) {
                 UploadNothing();
             } else {
                 UploadCoverage(pixels);
+                copied += pixels.bytes.size();
             }
             copy.filling.reset();
             copy.revision = revision;
@@ -110,6 +111,7 @@ bool GpuCopies::FillRows(const Texture& texture, TextureCopy& copy) {
     glBindTexture(GL_TEXTURE_2D, *copy.filling);
     UploadRows(texture, copy.rowsFilled, rows);
     frameRoom -= std::min(frameRoom, rows * rowBytes);
+    copied += rows * rowBytes;
     copy.rowsFilled += rows;
     if (copy.rowsFilled < pixels.height) return false;
 
@@ -137,6 +139,7 @@ void GpuCopies::Bind(const Mesh& mesh) {
 
 void GpuCopies::DropUnwanted() {
     frameRoom = kBytesPerFrame;
+    copied = 0;
     const auto isOrphan = [](const auto& entry) { return entry.second.original.expired(); };
     std::erase_if(textures, isOrphan);
     std::erase_if(meshes, [&](const auto& entry) {

@@ -25,6 +25,8 @@ public:
     void DropUnwanted();
     /// Whether a picture is still being copied.
     bool IsCopying() const;
+    /// Of pictures, since the frame began.
+    std::size_t CopiedBytes() const { return copied; }
 
 private:
     /// Orphans are dropped before each frame, so an address is never taken for that of an earlier original.
@@ -51,6 +53,7 @@ private:
     std::unordered_map<const Texture*, TextureCopy> textures;
     /// Bytes still to be copied in this frame.
     std::size_t frameRoom = 0;
+    std::size_t copied = 0;
     std::unordered_map<const Mesh*, MeshCopy> meshes;
     /// By mipmaps, and then by tiling.
     std::array<std::array<GlSampler, 2>, 2> samplers;

@@ -1,0 +1,186 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/Assets.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/ModelFiles.h"
+#include "engine/render/Picture.h"
+#include "engine/render/PictureDecoder.h"
+#include "engine/render/Sprite.h"
+#include "support/engine/EngineHarness.h"
+#include "support/engine/PictureFiles.h"
+
+namespace {
+
+using namespace Engine;
+using testing::HasSubstr;
+
+constexpr std::uint32_t kRed = 0xFF0000FF;
+constexpr std::uint32_t kBlue = 0x0000FFFF;
+
+/// Draws what a test paints over the screen, which is 100 x 100.
+class PictureDecoding : public testing::Test, Painter {
+protected:
+    PictureDecoding() {
+        Screen::SetSize(100, 100);
+        Shared<Graphics>().AddPainter(*this);
+    }
+
+    /// The texture drawn over the whole screen, from a picture of this size.
+    void PaintOver(const Sprite& sprite, Vector2 drawnAt = {100, 100}) {
+        paint = [&sprite, drawnAt](DrawList& list) {
+            list.AddRect(sprite.TextureFor(drawnAt), {0, 0}, {100, 100}, kWhite);
+        };
+    }
+    static PictureDecoder& Decoder() { return Shared<PictureDecoder>(); }
+
+    EngineHarness harness;
+
+private:
+    void PaintWorld(const Camera&, DrawList&) override {}
+    void PaintScreen(DrawList& list) override {
+        if (paint) paint(list);
+    }
+
+    std::function<void(DrawList&)> paint;
+};
+
+// Each scan of a progressive JPEG is another pass over the whole picture: a few hundred kilobytes can hold thousands.
+TEST_F(PictureDecoding, AProgressiveJpegIsRefusedPastItsScansAndTheGameGoesOn) {
+    const Pixels halves = PictureFiles::Halves(64, 64, kRed, kBlue);
+    const std::pair<int, bool> cases[] = {{1, true}, {64, true}, {100, true}, {101, false}, {2000, false}};
+    for (const auto& [scans, drawn] : cases) {
+        const std::string name = fmt::format("{} scans", scans);
+        const auto sprite = Sprite::FromBytes(PictureFiles::ProgressiveJpeg(halves, scans), name);
+        ASSERT_TRUE(sprite) << name;
+        const Pixels& pixels = sprite->GetTexture()->AwaitPixels();
+        EXPECT_EQ(!pixels.bytes.empty(), drawn) << name;
+        if (drawn) {
+            EXPECT_THAT(pixels.At(8, 32), IsColor("#FF0000")) << name;
+            continue;
+        }
+        EXPECT_THAT(harness.Errors().back(),
+                    HasSubstr(fmt::format("The image \"{}\" is refused: it is a progressive JPEG of more than "
+                                          "100 scans",
+                                          name)));
+        EXPECT_EQ(sprite->GetTexture()->Refusal(), "is refused: it is a progressive JPEG of more than 100 scans");
+    }
+    EXPECT_EQ(harness.Errors().size(), 2u);
+
+    // What fails on a decoder's thread is logged on the main thread, and the frames go on.
+    const auto torn = Sprite::FromBytes(PictureFiles::PngHeader(64, 64), "Torn");
+    ASSERT_TRUE(torn);
+    PaintOver(*torn);
+    EXPECT_THAT(ColorAt(Shared<Graphics>().CaptureSettled(), {50, 50}), IsColor("#000000"));
+    EXPECT_THAT(harness.Errors().back(), HasSubstr("The image \"Torn\" cannot be decoded: "));
+    harness.Frames(3);
+    EXPECT_EQ(harness.Errors().size(), 3u);
+}
+
+TEST_F(PictureDecoding, APictureIsDecodedAndCopiedNoLargerThanItIsDrawn) {
+    const auto wide = Sprite::FromBytes(PictureFiles::Png(PictureFiles::Halves(1600, 800, kRed, kBlue)), "Wide");
+    ASSERT_TRUE(wide);
+    EXPECT_EQ(wide->Size(), Vector2(1600, 800)) << "as the file says, before it is decoded";
+
+    PaintOver(*wide, {100, 50});
+    const Pixels screen = Shared<Graphics>().CaptureSettled();
+    EXPECT_THAT(ColorAt(screen, {20, 50}), IsColor("#FF0000"));
+    EXPECT_THAT(ColorAt(screen, {80, 50}), IsColor("#0000FF"));
+    EXPECT_EQ(Shared<Graphics>().LastFrame().copiedBytes, std::size_t{4} * 100 * 50);
+    Shared<Graphics>().Capture();
+    EXPECT_EQ(Shared<Graphics>().LastFrame().copiedBytes, 0u) << "copied once";
+    EXPECT_EQ(Decoder().DecodeCount(), 1);
+
+    // Drawn larger, it is decoded again, at the larger size.
+    PaintOver(*wide, {400, 200});
+    EXPECT_THAT(ColorAt(Shared<Graphics>().CaptureSettled(), {80, 50}), IsColor("#0000FF"));
+    EXPECT_EQ(Decoder().DecodeCount(), 2);
+
+    // Drawn in the world, with no size on the screen, a texture is held to its longest side.
+    const auto tall = Sprite::FromBytes(PictureFiles::Png(PictureFiles::Plain(64, 4096, kRed)), "Tall");
+    ASSERT_TRUE(tall);
+    const Pixels& texture = tall->GetTexture()->AwaitPixels();
+    EXPECT_EQ(texture.width, 32);
+    EXPECT_EQ(texture.height, Texture::kLongestTextureSide);
+}
+
+TEST_F(PictureDecoding, ALargePictureIsCopiedAFewRowsAFrameAndShownWhole) {
+    const auto large = Sprite::FromBytes(PictureFiles::Png(PictureFiles::Plain(2048, 2048, kBlue)), "Large");
+    ASSERT_TRUE(large);
+    PaintOver(*large, {2048, 2048});
+    large->GetTexture()->AwaitPixels();
+
+    constexpr std::size_t kWhole = std::size_t{4} * 2048 * 2048;
+    std::size_t copied = 0;
+    int frames = 0;
+    for (; copied < kWhole && frames < 100; ++frames) {
+        const Pixels screen = Shared<Graphics>().Capture();
+        const std::size_t bytes = Shared<Graphics>().LastFrame().copiedBytes;
+        EXPECT_LE(bytes, kWhole / 4) << frames;
+        copied += bytes;
+        // Until it is whole, the copy being made is not drawn.
+        EXPECT_THAT(ColorAt(screen, {50, 50}), IsColor(copied < kWhole ? "#000000" : "#0000FF")) << frames;
+    }
+    EXPECT_EQ(copied, kWhole);
+    EXPECT_GE(frames, 4);
+}
+
+/// A model of `pictures` parts, each painted with its own image: `files[i % files.size()]`.
+std::string PaintedModel(const std::vector<std::string>& files, int pictures) {
+    using nlohmann::json;
+    json patch = json::parse(ModelFiles::kStillAndPainted);
+    json primitives = json::array(), materials = json::array(), textures = json::array(), images = json::array();
+    for (int index = 0; index < pictures; ++index) {
+        primitives.push_back({{"attributes", {{"POSITION", 0}}}, {"material", index}});
+        materials.push_back({{"pbrMetallicRoughness", {{"baseColorTexture", {{"index", index}}}}},
+                             {"extensions", {{"KHR_materials_unlit", json::object()}}}});
+        textures.push_back({{"source", index}});
+        images.push_back({{"uri", ModelFiles::DataUri("image/png", files[index % files.size()])}});
+    }
+    patch.push_back({{"op", "replace"}, {"path", "/meshes/0/primitives"}, {"value", primitives}});
+    patch.push_back({{"op", "replace"}, {"path", "/materials"}, {"value", materials}});
+    patch.push_back({{"op", "replace"}, {"path", "/textures"}, {"value", textures}});
+    patch.push_back({{"op", "add"}, {"path", "/images"}, {"value", images}});
+    return ModelFiles::Glb(patch.dump().c_str());
+}
+
+class ModelPictures : public testing::Test {
+protected:
+    void Show(std::string glb) {
+        harness.emplace(
+            HarnessOptions{.assets = {{"models/Probe.glb", std::move(glb)}, {"templates/Set.json", R"({"children": {
+            "Camera": {"position": [0, 0, 10], "rotation": [0, 180, 0], "Camera": {"fieldOfView": 90}},
+            "Probe": {"ModelRenderer": {"model": "Probe"}}}})"}}});
+        Screen::SetSize(100, 100);
+        EngineHarness::Spawn("Set");
+        screen = Shared<Graphics>().CaptureSettled();
+    }
+
+    std::optional<EngineHarness> harness;
+    Pixels screen;
+};
+
+TEST_F(ModelPictures, OneFileThatAModelNamesEightTimesIsDecodedOnce) {
+    Show(PaintedModel({ModelFiles::kRedPng}, 8));
+    EXPECT_THAT(ColorAt(screen, Camera::Main()->WorldToScreenPoint({2, 5, 0})), IsColor("#FF0000"));
+    EXPECT_EQ(Shared<PictureDecoder>().DecodeCount(), 1);
+    EXPECT_THAT(harness->Errors(), testing::IsEmpty());
+}
+
+// Each declares the largest size, and none holds pixels: what they would take is counted from their headers alone.
+TEST_F(ModelPictures, AModelsPicturesTogetherKeepToABudget) {
+    const std::vector<std::string> large = {PictureFiles::PngHeader(8192, 8192), PictureFiles::PngHeader(8192, 8191),
+                                            PictureFiles::PngHeader(8191, 8192), ModelFiles::kRedPng};
+    Show(PaintedModel(large, 8));
+    const auto refusals = std::ranges::count_if(harness->Errors(), [](const std::string& error) {
+        return error.find("is refused: the pictures of the model \"Probe\" would come to more than 134217728 pixels") !=
+               std::string::npos;
+    });
+    EXPECT_EQ(refusals, 1) << "the third large one, however often it is named";
+    EXPECT_THAT(harness->Errors(), testing::Contains(HasSubstr("The image \"image 2 in Probe\" is refused")));
+    EXPECT_THAT(harness->Errors(), testing::Contains(HasSubstr("The image \"image 0 in Probe\" cannot be decoded")))
+        << "the others are decoded";
+}
+
+}  // namespace
