@@ -58,6 +58,17 @@ END {
     cpuRow("The slowest SVG still drawn, at 64 × 64: one stroked path", "SlowestAllowedSvg/0", "≤ 100", " ms")
     cpuRow("The same, of the most small shapes", "SlowestAllowedSvg/1", "≤ 100", " ms")
 
+    section("Files read beside the home screen")
+    split("Png Webp Jpeg LongPage BacktrackingPage", cases, " ")
+    split("An 8192 × 8192 PNG of zeros|A lossless 8192 × 8192 WebP|An 8192 × 8192 JPEG of 2,000 scans|" \
+          "A page of 1 MB|A page whose selector backtracks over 95 nested blocks", files, "|")
+    for (i = 1; i <= 5; ++i) {
+        name = "FramesBesideDecoding/" cases[i]
+        row(files[i] ": the worst frame beside it, less 5 ms, against the worst beside nothing (wall)", name, "≤ 2",
+            (figure(name, "worst_ms") - 5) / figure(name, "idle_worst_ms"), "×")
+    }
+    counterRow("The worst frame beside nothing (wall)", "FramesBesideDecoding/Png", "idle_worst_ms", "", " ms")
+
     section("The battle's step")
     row("500 enemies, against 500 bare sweeps", "BattleStep/500", "≤ 4",
         wall("BattleStep/500") / cpu("BareSweep/500"), "×")

@@ -49,7 +49,7 @@ private:
 // Each scan of a progressive JPEG is another pass over the whole picture: a few hundred kilobytes can hold thousands.
 TEST_F(PictureDecoding, AProgressiveJpegIsRefusedPastItsScansAndTheGameGoesOn) {
     const Pixels halves = PictureFiles::Halves(64, 64, kRed, kBlue);
-    const std::pair<int, bool> cases[] = {{1, true}, {64, true}, {100, true}, {101, false}, {2000, false}};
+    const std::pair<int, bool> cases[] = {{4, true}, {100, true}, {101, false}, {2000, false}};
     for (const auto& [scans, drawn] : cases) {
         const std::string name = fmt::format("{} scans", scans);
         const auto sprite = Sprite::FromBytes(PictureFiles::ProgressiveJpeg(halves, scans), name);

@@ -32,25 +32,27 @@ std::string Chunk(std::string_view type, std::string_view data) {
     return BigEndian(static_cast<std::uint32_t>(data.size())) + std::string(type) + std::string(data) + BigEndian(~crc);
 }
 
-/// DC of every colour, then for each colour and coefficient a first pass at bit 10 and a refinement for each bit below.
-std::vector<jpeg_scan_info> Scans(int colours, int count) {
+/// The mean of every colour, then each colour's detail: the least a progressive file holds.
+std::vector<jpeg_scan_info> Scans(int colours) {
     std::vector<jpeg_scan_info> scans;
-    jpeg_scan_info dc{.comps_in_scan = colours, .Ss = 0, .Se = 0, .Ah = 0, .Al = 0};
-    for (int colour = 0; colour < colours; ++colour) dc.component_index[colour] = colour;
-    scans.push_back(dc);
+    jpeg_scan_info means{.comps_in_scan = colours, .Ss = 0, .Se = 0, .Ah = 0, .Al = 0};
+    for (int colour = 0; colour < colours; ++colour) means.component_index[colour] = colour;
+    scans.push_back(means);
     for (int colour = 0; colour < colours; ++colour) {
-        for (int coefficient = 1; coefficient < 64; ++coefficient) {
-            for (int bit = 10; bit >= 0; --bit) {
-                jpeg_scan_info scan{
-                    .comps_in_scan = 1, .Ss = coefficient, .Se = coefficient, .Ah = bit == 10 ? 0 : bit + 1, .Al = bit};
-                scan.component_index[0] = colour;
-                scans.push_back(scan);
-            }
-        }
+        jpeg_scan_info detail{.comps_in_scan = 1, .Ss = 1, .Se = 63, .Ah = 0, .Al = 0};
+        detail.component_index[0] = colour;
+        scans.push_back(detail);
     }
-    if (count > static_cast<int>(scans.size())) throw std::invalid_argument("A JPEG cannot have so many scans");
-    scans.resize(static_cast<std::size_t>(count));
     return scans;
+}
+
+/// Where the segment that starts at `from` ends: at the next marker that is not a byte stuffed into the data.
+std::size_t SegmentEnd(const std::string& file, std::size_t from) {
+    for (std::size_t at = from + 2; at + 1 < file.size(); ++at) {
+        const auto next = static_cast<std::uint8_t>(file[at + 1]);
+        if (static_cast<std::uint8_t>(file[at]) == 0xFF && next != 0 && (next < 0xD0 || next > 0xD7)) return at;
+    }
+    return file.size();
 }
 
 }  // namespace
@@ -96,15 +98,16 @@ std::string ProgressiveJpeg(const Engine::Pixels& pixels, int scans) {
     jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
     jpeg_create_compress(&info);
-    unsigned char* file = nullptr;
+    unsigned char* written = nullptr;
     unsigned long size = 0;
-    jpeg_mem_dest(&info, &file, &size);
+    jpeg_mem_dest(&info, &written, &size);
     info.image_width = static_cast<JDIMENSION>(pixels.width);
     info.image_height = static_cast<JDIMENSION>(pixels.height);
     info.input_components = 4;
     info.in_color_space = JCS_EXT_RGBA;
     jpeg_set_defaults(&info);
-    const std::vector<jpeg_scan_info> script = Scans(info.num_components, scans);
+    const std::vector<jpeg_scan_info> script = Scans(info.num_components);
+    if (scans < static_cast<int>(script.size())) throw std::invalid_argument("Too few scans for a whole picture");
     info.scan_info = script.data();
     info.num_scans = static_cast<int>(script.size());
     jpeg_start_compress(&info, TRUE);
@@ -114,9 +117,16 @@ std::string ProgressiveJpeg(const Engine::Pixels& pixels, int scans) {
     }
     jpeg_finish_compress(&info);
     jpeg_destroy_compress(&info);
-    std::string written(reinterpret_cast<const char*>(file), size);
-    std::free(file);
-    return written;
+    std::string file(reinterpret_cast<const char*>(written), size);
+    std::free(written);
+
+    // The first colour's detail again, which a decoder takes as a scan like any other.
+    const std::size_t detail = file.find("\xFF\xDA", file.find("\xFF\xDA") + 2);
+    const std::size_t end = SegmentEnd(file, detail);
+    const std::string again = file.substr(detail, end - detail);
+    std::string repeats;
+    for (int scan = static_cast<int>(script.size()); scan < scans; ++scan) repeats += again;
+    return file.insert(end, repeats);
 }
 
 std::string LosslessWebp(const Engine::Pixels& pixels) {

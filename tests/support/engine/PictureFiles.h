@@ -17,8 +17,8 @@ std::string Png(const Engine::Pixels& pixels);
 /// picture is decoded, and for a picture that turns out corrupt when it is.
 std::string PngHeader(int width, int height);
 
-/// A progressive JPEG in this many scans (at most 2,080 in colour): the first holds every colour's mean, and each
-/// after it one bit more of one coefficient of one colour, as a hostile file may have thousands.
+/// A progressive JPEG in this many scans, at least four: every colour's mean, then each colour's detail, with the first
+/// colour's detail sent again as often as it takes. A hostile file may hold thousands of such passes.
 std::string ProgressiveJpeg(const Engine::Pixels& pixels, int scans);
 std::string LosslessWebp(const Engine::Pixels& pixels);
 
