@@ -15,6 +15,7 @@
 #include "content/ConfigManager.h"
 #include "content/session/GameDataService.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PictureDecoder.h"
 #include "framework/audio/SoundService.h"
 #include "framework/audio/VoiceService.h"
 #include "framework/services/AddressableService.h"
@@ -31,6 +32,8 @@ namespace {
 
 constexpr int kStartingExperiencePickups = 10;
 constexpr int kStartingItemPickups = 5;
+/// The cover waits no longer for the stage's pictures: one still being decoded then appears when it is done.
+constexpr float kMostPictureSeconds = 3;
 
 /// Something that no battle can do without.
 class MissingContent : public std::runtime_error {
@@ -82,6 +85,8 @@ Task<> BattleController::BuildBattle() {
 
     co_await ServiceLocator::GetPlainService<SoundService>().LoadFootstepSounds(GameData().SelectedMapCode);
     cameraControl->EnableCamera();
+    // The stage and the characters are drawn with their pictures from the first frame that shows them.
+    co_await PictureDecoder::Settled(kMostPictureSeconds);
     co_await cover->Disappear();
     PlayStageMusic();
     SwitchInputScheme_Player();

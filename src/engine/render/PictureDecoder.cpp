@@ -3,6 +3,10 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "engine/core/Shared.h"
+#include "engine/core/Time.h"
+#include "engine/tasks/Wait.h"
+
 namespace Engine {
 namespace {
 
@@ -43,6 +47,13 @@ void PictureDecoder::Finish() {
 int PictureDecoder::Pending() const {
     const std::scoped_lock lock(mutex);
     return static_cast<int>(queue.size()) + busy;
+}
+
+Task<> PictureDecoder::Settled(float mostSeconds) {
+    const double until = Time::RealNow() + mostSeconds;
+    // A frame that draws what is new asks for its pictures.
+    co_await Wait::NextFrame();
+    while (Shared<PictureDecoder>().Pending() > 0 && Time::RealNow() < until) co_await Wait::NextFrame();
 }
 
 void PictureDecoder::Work() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/render/PictureFile.h"
+#include "engine/tasks/Task.h"
 
 namespace Engine {
 
@@ -50,6 +51,9 @@ public:
     void Finish();
     /// Jobs handed over and not yet done.
     int Pending() const;
+    /// Runs frames until the pictures that they have asked for are decoded, or `mostSeconds` of real time have
+    /// passed: for a cover that should lift on a whole picture.
+    static Task<> Settled(float mostSeconds);
     /// Jobs handed over in this run.
     int RequestCount() const { return requests.load(); }
     /// Files decoded in this run, refused ones included.

@@ -146,6 +146,8 @@ std::shared_ptr<Sprite> GlbGeometry::ReadPicture(int index) {
         const std::string pictureName = fmt::format("{} in {}", label, name);
         auto texture = Texture::FromFile({image.image.begin(), image.image.end()}, pictureName);
         if (!pictureBudget.Admit(*texture)) return nullptr;
+        // Decoding starts with the model, so that its pictures are ready by the time it is first drawn.
+        texture->GetPixels();
         return std::make_shared<Sprite>(std::move(texture), pictureName);
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(fmt::format("the picture \"{}\" is {}", label, error.what()));
