@@ -68,6 +68,8 @@ void PictureDecoder::Work() {
         lock.unlock();
 
         job->result = PictureFile::Decode(*job->file, job->header, job->most, stopping);
+        // Made here, the device has only to copy them: making them there would cost the frame.
+        if (job->result.refusal.empty()) job->result.mipmaps = PictureFile::Mipmaps(job->result.pixels);
         ++decodes;
         job->done.store(true, std::memory_order_release);
 

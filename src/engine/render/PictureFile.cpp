@@ -148,6 +148,14 @@ Pixels Shrunk(const Pixels& pixels, glm::ivec2 size) {
     return shrunk;
 }
 
+std::vector<Pixels> Mipmaps(const Pixels& pixels) {
+    std::vector<Pixels> mipmaps;
+    for (const Pixels* larger = &pixels; larger->width > 1 || larger->height > 1; larger = &mipmaps.back()) {
+        mipmaps.push_back(Shrunk(*larger, glm::max(glm::ivec2(larger->width, larger->height) / 2, glm::ivec2(1))));
+    }
+    return mipmaps;
+}
+
 glm::ivec2 FittedSize(glm::ivec2 size, glm::ivec2 most) {
     if (size.x <= most.x && size.y <= most.y) return size;
     const double scale = std::min(1.0 * most.x / size.x, 1.0 * most.y / size.y);

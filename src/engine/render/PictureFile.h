@@ -45,6 +45,8 @@ HeaderOrRefusal ReadHeader(std::string_view file);
 
 struct Decoded {
     Pixels pixels;
+    /// Each half the size of the one before, down to one pixel, if they were asked for.
+    std::vector<Pixels> mipmaps;
     /// Why there are none, as `ReadHeader` words it.
     std::string refusal;
 };
@@ -55,6 +57,9 @@ Decoded Decode(std::string_view file, Header header, glm::ivec2 most, const std:
 
 /// Averages the pixels that each new one covers, weighing colours by their alpha so that edges do not darken.
 Pixels Shrunk(const Pixels& pixels, glm::ivec2 size);
+
+/// The smaller copies of a picture for drawing it smaller, as `Decoded::mipmaps` holds them.
+std::vector<Pixels> Mipmaps(const Pixels& pixels);
 
 /// The size that `Decode` gives for a picture this large, asked to fit within `most`.
 glm::ivec2 FittedSize(glm::ivec2 size, glm::ivec2 most);

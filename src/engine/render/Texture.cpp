@@ -300,6 +300,7 @@ bool Texture::IsDecoding() const {
 void Texture::ShedPixels() const {
     if (!file || isVector || pixels.bytes.empty() || decoding) return;
     pixels = {};
+    mipmaps = {};
     shed = true;
 }
 
@@ -342,6 +343,7 @@ void Texture::TakeDecoded() const {
     PictureFile::Decoded decoded = std::exchange(decoding, nullptr)->Take();
     if (!decoded.refusal.empty()) return Refuse(std::move(decoded.refusal));
     pixels = std::move(decoded.pixels);
+    mipmaps = std::move(decoded.mipmaps);
     opaque = IsSolid(pixels);
     ++revision;
 }
@@ -351,6 +353,7 @@ void Texture::Refuse(std::string reason) const {
     size = Vector2(0);
     decodedSize = glm::ivec2(0);
     pixels = {};
+    mipmaps = {};
     TellRefusal();
 }
 

@@ -45,6 +45,9 @@ public:
     void SharpenFor(Vector2 drawnSize) const;
     /// What has been decoded so far. Asking starts a picture's decoding; it has no pixels until that is done.
     const Pixels& GetPixels() const;
+    /// Of a picture's pixels: each half the size of the one before, down to one pixel. Empty when it has no pixels, or
+    /// for a texture made by `Create`.
+    const std::vector<Pixels>& Mipmaps() const { return mipmaps; }
     /// Waits for the picture to be decoded: for the window's icon, tools and tests, never inside a frame.
     const Pixels& AwaitPixels() const;
     /// Whether the pixels that it will have are still being decoded.
@@ -83,6 +86,7 @@ private:
     mutable std::string refusal;
     mutable bool refusalTold = false;
     mutable Pixels pixels;
+    mutable std::vector<Pixels> mipmaps;
     mutable Vector2 size{0};
     mutable bool shed = false;
     mutable bool opaque = false;

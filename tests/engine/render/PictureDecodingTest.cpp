@@ -87,7 +87,9 @@ TEST_F(PictureDecoding, APictureIsDecodedAndCopiedNoLargerThanItIsDrawn) {
     const Pixels screen = Shared<Graphics>().CaptureSettled();
     EXPECT_THAT(ColorAt(screen, {20, 50}), IsColor("#FF0000"));
     EXPECT_THAT(ColorAt(screen, {80, 50}), IsColor("#0000FF"));
-    EXPECT_EQ(Shared<Graphics>().LastFrame().copiedBytes, std::size_t{4} * 100 * 50);
+    // With its smaller copies, a third more.
+    EXPECT_EQ(Shared<Graphics>().LastFrame().copiedBytes,
+              std::size_t{4} * (100 * 50 + 50 * 25 + 25 * 12 + 12 * 6 + 6 * 3 + 3 * 1 + 1 * 1));
     Shared<Graphics>().Capture();
     EXPECT_EQ(Shared<Graphics>().LastFrame().copiedBytes, 0u) << "copied once";
     EXPECT_EQ(Decoder().DecodeCount(), 1);
@@ -111,18 +113,19 @@ TEST_F(PictureDecoding, ALargePictureIsCopiedAFewRowsAFrameAndShownWhole) {
     PaintOver(*large, {2048, 2048});
     large->GetTexture()->AwaitPixels();
 
-    constexpr std::size_t kWhole = std::size_t{4} * 2048 * 2048;
+    std::size_t whole = 0;
+    for (std::size_t side = 2048; side >= 1; side /= 2) whole += 4 * side * side;
     std::size_t copied = 0;
     int frames = 0;
-    for (; copied < kWhole && frames < 100; ++frames) {
+    for (; copied < whole && frames < 100; ++frames) {
         const Pixels screen = Shared<Graphics>().Capture();
         const std::size_t bytes = Shared<Graphics>().LastFrame().copiedBytes;
-        EXPECT_LE(bytes, kWhole / 4) << frames;
+        EXPECT_LE(bytes, std::size_t{4} * 2048 * 2048 / 4) << frames;
         copied += bytes;
         // Until it is whole, the copy being made is not drawn.
-        EXPECT_THAT(ColorAt(screen, {50, 50}), IsColor(copied < kWhole ? "#000000" : "#0000FF")) << frames;
+        EXPECT_THAT(ColorAt(screen, {50, 50}), IsColor(copied < whole ? "#000000" : "#0000FF")) << frames;
     }
-    EXPECT_EQ(copied, kWhole);
+    EXPECT_EQ(copied, whole);
     EXPECT_GE(frames, 4);
 }
 

@@ -38,17 +38,18 @@ void UploadCoverage(const Pixels& pixels) {
     }
 }
 
-void UploadRows(const Texture& texture, int firstRow, int rows) {
-    const Pixels& pixels = texture.GetPixels();
+void UploadRows(const Pixels& pixels, bool opaque, int level, int firstRow, int rows) {
     const std::size_t rowBytes = std::size_t{4} * pixels.width;
     const std::span<const std::uint8_t> source(pixels.bytes.data() + firstRow * rowBytes, rows * rowBytes);
-    if (texture.IsOpaque()) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, pixels.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, source.data());
+    if (opaque) {
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, pixels.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                        source.data());
         return;
     }
     std::vector<std::uint8_t> premultiplied(source.begin(), source.end());
     Premultiply(premultiplied);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, pixels.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, premultiplied.data());
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, pixels.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    premultiplied.data());
 }
 
 }  // namespace
@@ -97,26 +98,35 @@ void GpuCopies::Bind(const Texture& texture, bool tiled) {
 
 bool GpuCopies::FillRows(const Texture& texture, TextureCopy& copy) {
     const Pixels& pixels = texture.GetPixels();
+    const std::vector<Pixels>& mipmaps = texture.Mipmaps();
     if (!copy.filling || copy.fillingRevision != texture.Revision()) {
         copy.filling = std::make_unique<GlTexture>();
         copy.fillingRevision = texture.Revision();
+        copy.levelFilled = 0;
         copy.rowsFilled = 0;
         glBindTexture(GL_TEXTURE_2D, *copy.filling);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(1 + mipmaps.size()), GL_RGBA8, pixels.width, pixels.height);
     }
-    // At least a row a frame, however wide.
-    const std::size_t rowBytes = std::size_t{4} * pixels.width;
-    const int rows =
-        std::min(pixels.height - copy.rowsFilled, static_cast<int>(std::max<std::size_t>(1, frameRoom / rowBytes)));
     glBindTexture(GL_TEXTURE_2D, *copy.filling);
-    UploadRows(texture, copy.rowsFilled, rows);
-    frameRoom -= std::min(frameRoom, rows * rowBytes);
-    copied += rows * rowBytes;
-    copy.rowsFilled += rows;
-    if (copy.rowsFilled < pixels.height) return false;
-
-    if (texture.WantsMipmaps()) glGenerateMipmap(GL_TEXTURE_2D);
-    // The whole copy takes the place of the old one, whose name goes with the filling.
+    // At least a row a frame, however wide.
+    bool moved = false;
+    while (copy.levelFilled <= static_cast<int>(mipmaps.size()) && (frameRoom > 0 || !moved)) {
+        const Pixels& level = copy.levelFilled == 0 ? pixels : mipmaps[copy.levelFilled - 1];
+        const std::size_t rowBytes = std::size_t{4} * level.width;
+        const int rows =
+            std::min(level.height - copy.rowsFilled, static_cast<int>(std::max<std::size_t>(1, frameRoom / rowBytes)));
+        UploadRows(level, texture.IsOpaque(), copy.levelFilled, copy.rowsFilled, rows);
+        frameRoom -= std::min(frameRoom, rows * rowBytes);
+        copied += rows * rowBytes;
+        moved = true;
+        copy.rowsFilled += rows;
+        if (copy.rowsFilled == level.height) {
+            ++copy.levelFilled;
+            copy.rowsFilled = 0;
+        }
+    }
+    if (copy.levelFilled <= static_cast<int>(mipmaps.size())) return false;
+    // The whole copy takes the place of the old one.
     copy.texture = std::move(copy.filling);
     return true;
 }

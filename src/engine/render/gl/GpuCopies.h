@@ -1,6 +1,7 @@
 /// The graphics device's copies of textures and meshes: made on first use, renewed on change, and dropped after
 /// their originals; a large mesh's also when it has not been drawn for a while. A large picture is copied a few rows
-/// a frame, beside the copy that is drawn until it is whole.
+/// a frame, with the smaller copies that were made beside its decoding, into a texture of its own that is drawn once
+/// it is whole.
 #pragma once
 
 #include <array>
@@ -39,6 +40,8 @@ private:
         /// The new pixels, while they are copied.
         std::unique_ptr<GlTexture> filling;
         int fillingRevision = -1;
+        /// The level of detail being copied, and its rows that are.
+        int levelFilled = 0;
         int rowsFilled = 0;
     };
     struct MeshCopy : Copy {
