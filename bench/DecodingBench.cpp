@@ -1,4 +1,5 @@
-// The home screen's frames while a large picture or a hard page is read beside them. Each file is written here, as a
+// The home screen's frames while a large picture or a hard page is read beside them: "worst_ms" is the longest frame
+// then, and "idle_worst_ms" the longest with nothing beside it, both on the wall. Each file is written here, as a
 // hostile server or model might send it.
 #include <benchmark/benchmark.h>
 
@@ -39,12 +40,20 @@ std::string BacktrackingPage() {
     return page + "</section>";
 }
 
-/// The wall time of a frame with its picture, read back so that the renderer's threads have finished.
-double DrawnFrameSeconds(GameHarness& game) {
-    const double start = WallSeconds();
+/// The worst of the frames measured, on the wall and on the main thread.
+struct Worst {
+    double wall = 0;
+    double thread = 0;
+};
+
+/// Draws a frame and reads it back, so that the renderer's threads have finished.
+void DrawnFrame(GameHarness& game, Worst& worst) {
+    const double wallStart = WallSeconds();
+    const double threadStart = ThreadSeconds();
     game.Frame();
     benchmark::DoNotOptimize(Shared<Graphics>().Capture());
-    return WallSeconds() - start;
+    worst.wall = std::max(worst.wall, WallSeconds() - wallStart);
+    worst.thread = std::max(worst.thread, ThreadSeconds() - threadStart);
 }
 
 /// A node over the whole home screen.
@@ -55,14 +64,12 @@ Ref<Node> Cover() {
 }
 
 /// Frames until the file is read and shown, and the worst of them.
-double WorstWhile(GameHarness& game, const std::function<bool()>& isDone, int& frames) {
-    double worst = 0;
+Worst WorstWhile(GameHarness& game, const std::function<bool()>& isDone, int& frames) {
+    Worst worst;
     const double start = WallSeconds();
-    for (frames = 0; !isDone() && WallSeconds() - start < kMostSeconds; ++frames) {
-        worst = std::max(worst, DrawnFrameSeconds(game));
-    }
+    for (frames = 0; !isDone() && WallSeconds() - start < kMostSeconds; ++frames) DrawnFrame(game, worst);
     // The frames that copy it to the device, and those just after.
-    for (int frame = 0; frame < kIdleFrames / 4; ++frame) worst = std::max(worst, DrawnFrameSeconds(game));
+    for (int frame = 0; frame < kIdleFrames / 4; ++frame) DrawnFrame(game, worst);
     return worst;
 }
 
@@ -72,11 +79,12 @@ void FramesBesideDecoding(benchmark::State& state, std::string (*makeFile)(), bo
     Screen::SetSize(1280, 720);
     Shared<Graphics>().smoothCaptures = false;
     HomeWalk(game).ToHome();
-    double idle = 0;
-    for (int frame = 0; frame < kIdleFrames; ++frame) DrawnFrameSeconds(game);
-    for (int frame = 0; frame < kIdleFrames; ++frame) idle = std::max(idle, DrawnFrameSeconds(game));
+    Worst idle;
+    for (int frame = 0; frame < kIdleFrames; ++frame) DrawnFrame(game, idle);
+    idle = {};
+    for (int frame = 0; frame < kIdleFrames; ++frame) DrawnFrame(game, idle);
 
-    double worst = 0;
+    Worst worst;
     int frames = 0;
     for (auto _ : state) {
         const Ref<Node> cover = Cover();
@@ -98,8 +106,11 @@ void FramesBesideDecoding(benchmark::State& state, std::string (*makeFile)(), bo
             state.counters["refused"] = texture.Refusal().empty() ? 0 : 1;
         }
     }
-    state.counters["worst_ms"] = 1000 * worst;
-    state.counters["idle_worst_ms"] = 1000 * idle;
+    state.counters["worst_ms"] = 1000 * worst.wall;
+    state.counters["idle_worst_ms"] = 1000 * idle.wall;
+    // The main thread's own share, which other work on the machine hardly disturbs.
+    state.counters["thread_worst_ms"] = 1000 * worst.thread;
+    state.counters["idle_thread_worst_ms"] = 1000 * idle.thread;
     state.counters["frames"] = frames;
     state.counters["file_kb"] = static_cast<double>(file.size()) / 1000;
 }

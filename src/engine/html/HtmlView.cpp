@@ -92,7 +92,7 @@ Task<> HtmlView::FetchImage(std::shared_ptr<HtmlPage> owner, std::shared_ptr<Pic
     HttpResponse reply = co_await Http::Send({.url = url, .timeoutSeconds = kTimeoutSeconds}, token);
     if (!reply.Ok()) co_return;
     auto image = Sprite::FromBytes(std::move(reply.body), url);
-    if (image && budget->Admit(*image->GetTexture())) owner->SetImage(url, std::move(image));
+    if (image && budget->Admit(image->GetTexture()->shared_from_this())) owner->SetImage(url, std::move(image));
 }
 
 void HtmlView::RunScript(std::string_view script) {

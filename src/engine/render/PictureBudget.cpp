@@ -5,19 +5,19 @@
 
 namespace Engine {
 
-bool PictureBudget::Admit(const Texture& texture) {
-    if (counted.contains(&texture)) return true;
-    if (refused.contains(&texture)) return false;
-    const Vector2 size = texture.Size();
+bool PictureBudget::Admit(const std::shared_ptr<const Texture>& texture) {
+    if (counted.contains(texture)) return true;
+    if (refused.contains(texture)) return false;
+    const Vector2 size = texture->Size();
     const auto pixels = static_cast<long long>(size.x) * static_cast<long long>(size.y);
     if (spent + pixels > kMostPixels) {
-        refused.insert(&texture);
-        Log::Error("The image \"{}\" is refused: the pictures of {} would come to more than {} pixels", texture.Name(),
+        refused.insert(texture);
+        Log::Error("The image \"{}\" is refused: the pictures of {} would come to more than {} pixels", texture->Name(),
                    owner, kMostPixels);
         return false;
     }
     spent += pixels;
-    counted.insert(&texture);
+    counted.insert(texture);
     return true;
 }
 

@@ -2,6 +2,7 @@
 /// great many large pictures. A picture is counted once however often it is named.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <unordered_set>
 
@@ -20,13 +21,14 @@ public:
     explicit PictureBudget(std::string owner) : owner(std::move(owner)) {}
 
     /// False, with the reason in the log the first time, when the picture would take the pictures past the budget.
-    bool Admit(const Texture& texture);
+    bool Admit(const std::shared_ptr<const Texture>& texture);
 
 private:
     std::string owner;
     long long spent = 0;
-    std::unordered_set<const Texture*> counted;
-    std::unordered_set<const Texture*> refused;
+    /// Held, so that a file named again is the same texture.
+    std::unordered_set<std::shared_ptr<const Texture>> counted;
+    std::unordered_set<std::shared_ptr<const Texture>> refused;
 };
 
 }  // namespace Engine

@@ -145,7 +145,7 @@ std::shared_ptr<Sprite> GlbGeometry::ReadPicture(int index) {
         // A picture that turns out corrupt is logged as it is drawn, by this name.
         const std::string pictureName = fmt::format("{} in {}", label, name);
         auto texture = Texture::FromFile({image.image.begin(), image.image.end()}, pictureName);
-        if (!pictureBudget.Admit(*texture)) return nullptr;
+        if (!pictureBudget.Admit(texture)) return nullptr;
         // Decoding starts with the model, so that its pictures are ready by the time it is first drawn.
         texture->GetPixels();
         return std::make_shared<Sprite>(std::move(texture), pictureName);
