@@ -26,14 +26,19 @@ Pixels Graphics::Capture() {
 }
 
 Pixels Graphics::CaptureSettled() {
+    // Enough for a screenful of the largest pictures; a frame that never settles, since it draws something new each
+    // time, gives its last.
+    constexpr int kMostFrames = 300;
     PictureDecoder& decoder = Shared<PictureDecoder>();
     // A frame asks for the pictures that it lacks, and a picture's copy to the device goes a few rows a frame.
-    while (true) {
+    Pixels pixels;
+    for (int frame = 0; frame < kMostFrames; ++frame) {
         decoder.Finish();
         const int requests = decoder.RequestCount();
-        Pixels pixels = Capture();
-        if (decoder.RequestCount() == requests && !drawer->IsCopying()) return pixels;
+        pixels = Capture();
+        if (decoder.RequestCount() == requests && !drawer->IsCopying()) break;
     }
+    return pixels;
 }
 
 void Graphics::SaveScreenshot(const std::string& pngPath) {

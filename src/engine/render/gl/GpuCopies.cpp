@@ -1,6 +1,7 @@
 #include "engine/render/gl/GpuCopies.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <span>
 
 #include "engine/core/Time.h"
@@ -108,6 +109,7 @@ bool GpuCopies::FillRows(const Texture& texture, TextureCopy& copy) {
         glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(1 + mipmaps.size()), GL_RGBA8, pixels.width, pixels.height);
     }
     glBindTexture(GL_TEXTURE_2D, *copy.filling);
+    copy.fillingFrame = frame;
     // At least a row a frame, however wide.
     bool moved = false;
     while (copy.levelFilled <= static_cast<int>(mipmaps.size()) && (frameRoom > 0 || !moved)) {
@@ -132,7 +134,8 @@ bool GpuCopies::FillRows(const Texture& texture, TextureCopy& copy) {
 }
 
 bool GpuCopies::IsCopying() const {
-    return std::ranges::any_of(textures, [](const auto& entry) { return entry.second.filling != nullptr; });
+    return std::ranges::any_of(
+        textures, [&](const auto& entry) { return entry.second.filling && entry.second.fillingFrame == frame; });
 }
 
 void GpuCopies::Bind(const Mesh& mesh) {
@@ -150,6 +153,10 @@ void GpuCopies::Bind(const Mesh& mesh) {
 void GpuCopies::DropUnwanted() {
     frameRoom = kBytesPerFrame;
     copied = 0;
+    for (auto& [texture, copy] : textures) {
+        if (copy.filling && copy.fillingFrame < frame) copy.filling.reset();
+    }
+    ++frame;
     const auto isOrphan = [](const auto& entry) { return entry.second.original.expired(); };
     std::erase_if(textures, isOrphan);
     std::erase_if(meshes, [&](const auto& entry) {

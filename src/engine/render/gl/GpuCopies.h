@@ -24,7 +24,7 @@ public:
     void Bind(const Mesh& mesh);
     /// Before each frame.
     void DropUnwanted();
-    /// Whether a picture is still being copied.
+    /// Whether a picture that the last frame drew is still being copied.
     bool IsCopying() const;
     /// Of pictures, since the frame began.
     std::size_t CopiedBytes() const { return copied; }
@@ -40,6 +40,8 @@ private:
         /// The new pixels, while they are copied.
         std::unique_ptr<GlTexture> filling;
         int fillingRevision = -1;
+        /// The frame that last copied rows into it: one that is no longer drawn is dropped.
+        std::int64_t fillingFrame = 0;
         /// The level of detail being copied, and its rows that are.
         int levelFilled = 0;
         int rowsFilled = 0;
@@ -54,6 +56,7 @@ private:
     bool FillRows(const Texture& texture, TextureCopy& copy);
 
     std::unordered_map<const Texture*, TextureCopy> textures;
+    std::int64_t frame = 0;
     /// Bytes still to be copied in this frame.
     std::size_t frameRoom = 0;
     std::size_t copied = 0;
