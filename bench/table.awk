@@ -47,7 +47,7 @@ END {
     counterRow("The worst frame there", "Mission/3", "worst_ms", "", " ms")
     counterRow("A late fight, drawn: median (wall)", "Frame720p", "median_ms", "≤ 25", " ms")
     counterRow("Its draw calls, at most", "Frame720p", "draws", "≤ 150", "")
-    counterRow("The main thread's worst picture in a mission", "FirstUses", "worst_ms", "", " ms")
+    counterRow("The main thread's worst picture in a mission", "FirstUses", "worst_ms", "≤ 44", " ms")
     cpuRow("Deploy to the first step and its picture, all threads", "FirstDeploy", "≤ 1000", " ms")
     counterRow("Peak memory with a window", "TwentyBattles", "peak_mb", "≤ 400", " MB")
     counterRow("Its growth from the 5th battle to the 20th", "TwentyBattles", "growth_percent", "≤ 5", " %")

@@ -1,6 +1,6 @@
-/// Decodes pictures on two threads of its own, so that no file holds a frame. It is the one place in the engine where
-/// another thread runs: a job takes a file that nobody changes and gives back pixels that nobody else has seen, and the
-/// main thread takes them once the job says it is done. Use it as `Shared<PictureDecoder>()`.
+/// Decodes pictures on two threads of its own, so that no file holds a frame. Nothing else is shared with them: a job
+/// takes a file that nobody changes and gives back pixels that nobody else has seen, and the main thread takes them
+/// once the job says it is done. Use it as `Shared<PictureDecoder>()`.
 #pragma once
 
 #include <atomic>
