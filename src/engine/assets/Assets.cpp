@@ -43,7 +43,9 @@ private:
             const std::string path = entry.path();
             const std::size_t start = folder.native().size() + 1;
             const std::string address = path.substr(start, path.size() - extension.size() - start);
-            files.emplace(address, AssetFile{address, path, extension});
+            // An SVG is the source of the picture that the build bakes from it at the same address.
+            const auto [found, isNew] = files.try_emplace(address, AssetFile{address, path, extension});
+            if (!isNew && found->second.extension == ".svg") found->second = AssetFile{address, path, extension};
         }
     }
 

@@ -1,5 +1,6 @@
 /// Assets by address. The catalogue is the list of files found under the asset folders at start; an address is looked
-/// up there and never becomes a path. `<folder>/images/Icon/Rank/1.svg` is the image "Icon/Rank/1".
+/// up there and never becomes a path. `<folder>/images/Icon/Rank/1.png` is the image "Icon/Rank/1". Of two files at one
+/// address, the one in the earlier folder is kept, unless it is an SVG: that is the source of a picture baked from it.
 #pragma once
 
 #include <memory>

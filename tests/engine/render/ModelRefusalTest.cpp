@@ -83,6 +83,8 @@ TEST(Model, ARefusalNamesItsCause) {
         {PaintedGltf("Bad.bin", "Gone.png"), R"(the file "Gone.png" that it names is missing)"},
         {PaintedGltf("Bad.bin", "Skin.ktx2"), R"(the picture "Skin.ktx2" is a KTX2 image, not a PNG)"},
         {PaintedGltf("Bad.bin", DataUri("image/ktx2", ktx2)), R"(the picture "image 0" is a KTX2 image)"},
+        {PaintedGltf("Bad.bin", DataUri("image/svg+xml", R"(<svg width="8" height="8"><style>.a{fill:red</style>)")),
+         R"(the picture "image 0" is an SVG image, which the game does not read: SVG is baked into PNG by the build)"},
         {PaintedGltf(DataUri("application/gltf-buffer", Binary()), "data:image/png,%89PNG"), "not in base64"},
         {Painted(R"([{"op": "add", "path": "/extensionsRequired", "value": ["KHR_draco_mesh_compression"]},
                      {"op": "remove", "path": "/accessors/0/bufferView"}])"),

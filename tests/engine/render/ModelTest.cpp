@@ -58,12 +58,7 @@ TEST_F(ModelDrawing, ASkinnedModelIsMirroredAndFollowsItsPose) {
     EXPECT_THAT(At(-6.5f), IsColor("#008000"));
 }
 
-/// One red pixel, whose base64 holds a "+".
-constexpr std::string_view kRedSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="1" height="1">)"
-                                     R"(<rect width="1" height="1" fill="#f00"/><!-- ~~>? --></svg>)";
-
 TEST_F(ModelDrawing, AStaticModelTakesItsNodesTransformsAndItsTexture) {
-    ASSERT_THAT(Text::Base64(kRedSvg), testing::HasSubstr("+"));
     auto glb = nlohmann::json::parse(kStillAndPainted);
     glb.push_back({{"op", "add"}, {"path", "/images"}, {"value", {{{"uri", DataUri("image/png", kRedPng)}}}}});
     const std::vector<std::vector<std::pair<std::string, std::string>>> forms = {
@@ -74,9 +69,6 @@ TEST_F(ModelDrawing, AStaticModelTakesItsNodesTransformsAndItsTexture) {
          {"models/Skins/Probe Red.png", kRedPng}},
         {{"models/Probe.gltf",
           PaintedGltf(DataUri("application/gltf-buffer", Binary()), DataUri("image/png", kRedPng))}},
-        // A kind of picture that the parser hands over undecoded.
-        {{"models/Probe.gltf",
-          PaintedGltf(DataUri("application/gltf-buffer", Binary()), DataUri("image/svg+xml", kRedSvg))}},
     };
     for (const auto& files : forms) {
         SCOPED_TRACE(files.front().first);
