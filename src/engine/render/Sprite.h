@@ -37,8 +37,8 @@ public:
     /// In pixels of its own file, which are the units it is laid out in. Asking decodes the file.
     Vector2 Size() const { return texture->Size(); }
     const Texture* GetTexture() const { return texture.get(); }
-    /// The least dense copy that is sharp at this many pixels on screen, or the densest when none is. Only the copy
-    /// handed out is decoded.
+    /// The least dense copy that is sharp at this many pixels on screen, or the densest when none is. Asking decodes
+    /// the picture's own file, for its size, and the copy handed out; no other copy.
     const Texture* TextureFor(Vector2 drawnSize) const;
 
     /// The address, or where it came from.
