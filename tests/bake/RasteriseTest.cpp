@@ -76,6 +76,8 @@ TEST_F(Rasterising, EachSvgIsDrawnAtEachDensityAndWhatCameFromOneThatIsGoneIsRem
     EXPECT_THAT(Look(Path("out@2x/Home/Gear.png")), testing::ElementsAre(16, 8, 255, 0, 0, 255));
     EXPECT_THAT(Look(Path("out@2x/Icon.png")), testing::ElementsAre(6, 6, 0, 255, 0, 255));
     EXPECT_EQ(Rasterise(arguments).errors, "") << "nothing has changed, so nothing is drawn again";
+    ASSERT_EQ(Rasterise(fmt::format("--into '{0}/out=3' '{0}/art' '{0}/emblems'", scratch.Path())).status, 0);
+    EXPECT_THAT(Look(Path("out/Home/Gear.png")), testing::ElementsAre(24, 12, 255, 0, 0, 255)) << "drawn at 3 now";
 
     fs::remove(Path("art/Dot.svg"));
     ASSERT_EQ(Rasterise(arguments).status, 0);

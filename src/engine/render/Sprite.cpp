@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/Assets.h"
+#include "engine/platform/Files.h"
 
 namespace Engine {
 
@@ -11,8 +12,7 @@ std::shared_ptr<Sprite> Sprite::Load(const AssetFile& file) {
     for (const int density : kDensities) {
         const std::string folder = fmt::format("{}@{}x", kAssetFolder, density);
         if (const AssetFile* copy = Assets::Find(folder, file.address)) {
-            denser.push_back({static_cast<float>(density),
-                              Texture::FromFile(copy->ReadBytes(), fmt::format("{}@{}x", file.address, density))});
+            denser.push_back({.density = static_cast<float>(density), .path = copy->path});
         }
     }
     return std::make_shared<Sprite>(Texture::FromFile(file.ReadBytes(), file.address), std::move(denser), file.address);
@@ -38,7 +38,21 @@ const Texture* Sprite::TextureFor(Vector2 drawnSize) const {
     const float wanted = std::max(drawnSize.x / size.x, drawnSize.y / size.y) / kUnseenEnlargement;
     if (!(wanted > 1)) return texture.get();
     const auto sharp = std::ranges::find_if(denser, [&](const Denser& copy) { return copy.density >= wanted; });
-    return (sharp == denser.end() ? denser.back() : *sharp).texture.get();
+    const Denser& copy = sharp == denser.end() ? denser.back() : *sharp;
+    if (!copy.texture) {
+        constexpr const char* kUnread = "The image \"{}\" is drawn without its sharper copy: {} {}";
+        if (std::optional<std::string> bytes = Files::Read(copy.path); !bytes) {
+            Log::Error(kUnread, name, copy.path, "cannot be read");
+        } else {
+            try {
+                copy.texture = Texture::FromFile(std::move(*bytes), copy.path);
+            } catch (const std::runtime_error& error) {
+                Log::Error(kUnread, name, copy.path, fmt::format("is {}", error.what()));
+            }
+        }
+        if (!copy.texture) copy.texture = texture;
+    }
+    return copy.texture.get();
 }
 
 }  // namespace Engine

@@ -19,10 +19,11 @@ public:
     /// many pixels a side. The build bakes every SVG so, to be sharp on screens up to 3840 x 2160.
     static constexpr int kDensities[] = {2, 4};
 
-    /// A copy of the picture with `density` times as many pixels a side.
+    /// A copy of the picture with `density` times as many pixels a side, read from its file when first drawn.
     struct Denser {
         float density = 1;
-        std::shared_ptr<Texture> texture;
+        std::string path;
+        mutable std::shared_ptr<Texture> texture;
     };
 
     Sprite(std::shared_ptr<Texture> texture, std::string name) : name(std::move(name)), texture(std::move(texture)) {}
@@ -38,7 +39,8 @@ public:
     Vector2 Size() const { return texture->Size(); }
     const Texture* GetTexture() const { return texture.get(); }
     /// The least dense copy that is sharp at this many pixels on screen, or the densest when none is. Asking decodes
-    /// the picture's own file, for its size, and the copy handed out; no other copy.
+    /// the picture's own file, for its size, and the copy handed out; no other copy. A copy that cannot be read is
+    /// logged, and the picture's own file drawn in its place.
     const Texture* TextureFor(Vector2 drawnSize) const;
 
     /// The address, or where it came from.

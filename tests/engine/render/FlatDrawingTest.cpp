@@ -53,6 +53,8 @@ protected:
                                       {"images/Dot.png", PlainPng(4, 4, 0xFF0000FF)},
                                       {"images@2x/Dot.png", PlainPng(8, 8, 0x00FF00FF)},
                                       {"images@4x/Dot.png", PlainPng(16, 16, 0x0000FFFF)},
+                                      {"images/Spot.png", PlainPng(4, 4, 0xFF0000FF)},
+                                      {"images@2x/Spot.png", "not an image"},
                                       // Put among the assets after the build.
                                       {"images/Loose.svg", std::string(kUnclosedStyle)}}}};
 
@@ -215,6 +217,11 @@ TEST_F(FlatDrawing, APictureIsDrawnFromItsLeastDenseCopyThatIsSharpThere) {
 
     const auto flag = Assets::Require<Sprite>("Flag");
     EXPECT_EQ(flag->TextureFor({400, 400}), flag->GetTexture()) << "a picture without copies is drawn as it is";
+    const auto spot = Assets::Require<Sprite>("Spot");
+    EXPECT_EQ(spot->TextureFor({8, 8}), spot->GetTexture());
+    EXPECT_THAT(harness.Errors(), testing::ElementsAre(testing::AllOf(
+                                      testing::HasSubstr(R"(The image "Spot" is drawn without its sharper copy: )"),
+                                      testing::HasSubstr("images@2x/Spot.png is not a PNG, JPEG or WebP image"))));
 }
 
 TEST_F(FlatDrawing, ScreenshotsAndDownloadsSurviveTheirFileFormats) {
