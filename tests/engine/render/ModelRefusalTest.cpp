@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Assets.h"
@@ -187,6 +188,47 @@ TEST(Model, ADescriptionPaddedWithNulsIsStillRead) {
     EXPECT_THAT(harness.Errors(), testing::IsEmpty());
 }
 
+/// How far the process's peak of resident memory rises over what it holds as `work` begins.
+std::int64_t PeakRiseOf(const std::function<void()>& work) {
+    const auto peak = [] {
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("VmHWM:")) return std::stoll(line.substr(6)) << 10;
+        }
+        ADD_FAILURE() << "The process's status gives no peak";
+        return 0LL;
+    };
+    // Brings the peak down to what is held now.
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const std::int64_t before = peak();
+    work();
+    return peak() - before;
+}
+
+TEST(Model, ASmallFileCannotTakeMuchMemory) {
+    // Accessors without a buffer view are all zeros, however many they hold.
+    const std::string vertices = R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}], "nodes": [{"mesh": 0}],
+        "meshes": [{"primitives": [{"attributes": {"POSITION": 0}}]}],
+        "accessors": [{"componentType": 5126, "count": 4000000, "type": "VEC3"}]})";
+    const std::string keys = R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}], "nodes": [{}],
+        "animations": [{"samplers": [{"input": 0, "output": 1, "interpolation": "CUBICSPLINE"}],
+                        "channels": [{"sampler": 0, "target": {"node": 0, "path": "translation"}}]}],
+        "accessors": [{"componentType": 5126, "count": 4000000, "type": "SCALAR"},
+                      {"componentType": 5126, "count": 12000000, "type": "VEC3"}]})";
+    const std::string matrices = Text::Replace(vertices, R"("type": "VEC3")", R"("type": "MAT4")");
+    const std::pair<std::string, std::string> cases[] = {
+        {vertices, "it would take more than the 128 MB that one model may have, with its vertices"},
+        {keys, "it would take more than the 128 MB that one model may have, with its keys of clips"},
+        {matrices, "POSITION is the accessor 0, which is MAT4 where it should be VEC3"},
+    };
+    for (const auto& [description, cause] : cases) {
+        Folder folder(description);
+        const std::int64_t rise = PeakRiseOf([] { EXPECT_FALSE(Assets::Load<Model>("Folder/Bad")); });
+        EXPECT_LT(rise, std::int64_t{150} << 20) << cause;
+        EXPECT_THAT(folder.harness.Errors(), ElementsAre(HasSubstr(cause)));
+    }
+}
+
 TEST(Model, AModelMakesNoMoreThanOneModelMay) {
     nlohmann::json copies = nlohmann::json::parse(Painted("[]"));
     copies["nodes"] = nlohmann::json::array();
@@ -199,20 +241,18 @@ TEST(Model, AModelMakesNoMoreThanOneModelMay) {
     nlohmann::json empty = nlohmann::json::parse(Painted("[]"));
     for (int node = 0; node <= 500'000; ++node) empty["nodes"].push_back(nlohmann::json::object());
     const std::pair<std::string, std::string> cases[] = {
+        // Each vertex takes 40 bytes as the model keeps it, and more while it is read.
         {Painted(R"([{"op": "replace", "path": "/accessors/0",
-                      "value": {"componentType": 5126, "count": 4000001, "type": "VEC3"}}])"),
-         "it would make more than 4000000 vertices, the most that one model may have"},
+                      "value": {"componentType": 5126, "count": 2000000, "type": "VEC3"}}])"),
+         "it would take more than the 128 MB that one model may have, with its vertices and triangles"},
+        // Only the triangles' corners, 48 MB of them as kept, are too many.
         {Painted(R"([{"op": "add", "path": "/accessors/-",
                       "value": {"bufferView": 0, "componentType": 5125, "count": 12000003, "type": "SCALAR"}},
                      {"op": "add", "path": "/meshes/0/primitives/0/indices", "value": 6}])"),
-         "more than 12000000 indices"},
+         "with its vertices and triangles"},
+        {Painted(R"([{"op": "replace", "path": "/buffers/0/byteLength", "value": 134217729}])"), "with its buffers"},
         {copies.dump(), "more than 10000 copies of primitives"},
         {empty.dump(), "it holds more than 500000 values, the most that one model may have"},
-        {AnimatedGltf(R"([{"op": "replace", "path": "/accessors/3",
-                           "value": {"componentType": 5126, "count": 4000001, "type": "SCALAR"}},
-                          {"op": "replace", "path": "/accessors/4",
-                           "value": {"componentType": 5126, "count": 4000001, "type": "VEC3"}}])"),
-         "more than 4000000 keys of clips"},
         {AnimatedGltf(R"([{"op": "replace", "path": "/accessors/2",
                            "value": {"componentType": 5126, "count": 65536, "type": "MAT4"}}])"),
          "a skin has more joints or inverse binds than the 65535 that one model may have"},
