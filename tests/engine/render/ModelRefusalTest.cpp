@@ -1,3 +1,4 @@
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -6,6 +7,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/render/Model.h"
 #include "engine/render/ModelFiles.h"
+#include "engine/scene/Application.h"
 #include "support/TemporaryFolder.h"
 #include "support/engine/EngineHarness.h"
 
@@ -121,6 +123,22 @@ TEST(Model, ARefusalNamesItsCause) {
         {Painted(R"([{"op": "remove", "path": "/meshes/0/primitives/0/attributes/POSITION"}])"),
          "a primitive has no POSITION"},
         {"{]", "not a valid .gltf file"},
+        {Painted(R"([{"op": "replace", "path": "/asset/version", "value": "1.0"}])"),
+         "glTF 1.0 is not read: export glTF 2.0"},
+        // As glTF 1.0 has them: lists by name, and no asset.
+        {R"({"meshes": {"box": {"primitives": []}}, "scene": "main"})", "glTF 1.0 is not read: export glTF 2.0"},
+        {Painted(R"([{"op": "remove", "path": "/buffers/0/uri"}])"),
+         "$.buffers[0]: has no uri: only the first buffer of a .glb may lie inside the file"},
+        {Painted(R"([{"op": "replace", "path": "/meshes/0/primitives/0/attributes/POSITION", "value": 9}])"),
+         "$.meshes[0].primitives[0].attributes.POSITION: leads nowhere, as there are 6 accessors"},
+        {Painted(R"([{"op": "replace", "path": "/scenes/0/nodes", "value": [1, 3]}])"),
+         "$.scenes[0].nodes[1]: leads nowhere, as there are 3 nodes"},
+        {AnimatedGltf(R"([{"op": "replace", "path": "/animations/0/channels/0/sampler", "value": 1}])"),
+         "$.animations[0].channels[0].sampler: leads nowhere, as there are 1 samplers"},
+        {Painted(R"([{"op": "replace", "path": "/nodes/2/translation", "value": [0, 1e39, 0]}])"),
+         "$.nodes[2].translation[1]: 1e+39 is too large to be a number of the model"},
+        {PaintedGltf("Bad.bin?x=1", "Red.png"), R"(the URI "Bad.bin?x=1" has a query ("?x=1"))"},
+        {PaintedGltf("Bad.bin", "Red.png#top"), R"(the URI "Red.png#top" has a fragment ("#top"))"},
     };
     for (const auto& [description, cause] : cases) {
         Folder folder(description);
@@ -130,6 +148,56 @@ TEST(Model, ARefusalNamesItsCause) {
         std::ofstream(Folder::Path()) << Painted("[]");
         EXPECT_THROW(Assets::Require<Model>("Folder/Bad"), AssetError) << cause;
         EXPECT_THAT(folder.harness.Errors(), ElementsAre(AllOf(HasSubstr("Folder/Bad.gltf: "), HasSubstr(cause))));
+    }
+}
+
+std::uint32_t WordAt(std::string_view glb, std::size_t at) {
+    std::uint32_t word = 0;
+    std::memcpy(&word, glb.data() + at, sizeof word);
+    return word;
+}
+
+std::string WithWord(std::string glb, std::size_t at, std::uint32_t word) {
+    std::memcpy(glb.data() + at, &word, sizeof word);
+    return glb;
+}
+
+TEST(Model, AGlbIsHeldToItsOwnLengths) {
+    const std::string glb = Glb();
+    const auto size = static_cast<std::uint32_t>(glb.size());
+    const std::uint32_t json = WordAt(glb, 12);
+    const std::size_t binary = 20 + json;
+    const std::uint32_t binaryLength = WordAt(glb, binary);
+    const std::pair<std::string, std::string> cases[] = {
+        // As a writer that counts the chunk's own header in its length makes it.
+        {WithWord(glb, binary, binaryLength + 8),
+         fmt::format("its BIN chunk gives a length of {} bytes, 8 more than the file holds after the chunk's header",
+                     binaryLength + 8)},
+        {WithWord(glb, 12, size), fmt::format("its JSON chunk gives a length of {} bytes, 20 more", size)},
+        {WithWord(glb, 12, json - 2), fmt::format("its JSON chunk gives a length of {} bytes, which is not a multiple "
+                                                  "of 4",
+                                                  json - 2)},
+        {GlbOf(Description(), Binary() + "!"),
+         fmt::format("its BIN chunk gives a length of {} bytes, which is not a multiple of 4", Binary().size() + 1)},
+        {WithWord(glb, 8, size + 4),
+         fmt::format("its header gives a length of {} bytes, but the file holds {}", size + 4, size)},
+        {WithWord(glb + "xyz", 8, size + 3), "its last 3 bytes are too few for the header of a chunk"},
+        {WithWord(glb, 4, 1), "glTF 1.0 is not read: export glTF 2.0"},
+        {WithWord(glb, 4, 3), "its header gives version 3, and only version 2 is read"},
+        {"", "it does not begin with the header of a .glb"},
+        {Glb(R"([{"op": "replace", "path": "/buffers/0/byteLength", "value": 0}])"),
+         "$.buffers[0].byteLength: is 0, and a buffer holds at least one byte"},
+        {Glb(R"([{"op": "replace", "path": "/buffers/0/byteLength", "value": 9000}])"),
+         fmt::format("$.buffers[0].byteLength: is 9000, more than the {} bytes of the .glb's BIN chunk",
+                     Binary().size())},
+        {GlbOf(Description(), ""), "$.buffers[0]: has no uri, and the .glb has no BIN chunk to hold it"},
+        {GlbOf(Description(R"([{"op": "add", "path": "/buffers/-", "value": {"byteLength": 4}}])"), Binary()),
+         "$.buffers[1]: has no uri: only the first buffer of a .glb may lie inside the file"},
+    };
+    for (const auto& [file, cause] : cases) {
+        EngineHarness harness({.assets = {{"models/Bad.glb", file}}});
+        EXPECT_FALSE(Assets::Load<Model>("Bad")) << cause;
+        EXPECT_THAT(harness.Errors(), ElementsAre(AllOf(HasSubstr("Bad.glb: "), HasSubstr(cause))));
     }
 }
 
@@ -154,6 +222,17 @@ TEST(Model, ALinkCannotLeadOutOfTheModelsFolder) {
         EXPECT_FALSE(Assets::Load<Model>("Folder/Bad")) << uri;
         EXPECT_THAT(folder.harness.Errors(),
                     ElementsAre(HasSubstr(fmt::format(R"(the URI "{}" leads out of the folder)", uri))));
+    }
+
+    // The model's own file is held to the models' folder in the same way.
+    {
+        const std::string linked = outside.Write("Linked.glb", Glb());
+        EngineHarness harness({.assets = {{"models/Real.glb", Glb()}}});
+        std::filesystem::create_symlink(linked,
+                                        Application::Current().Settings().assetFolders.front() + "/models/Linked.glb");
+        EXPECT_TRUE(Assets::Load<Model>("Real"));
+        EXPECT_FALSE(Assets::Load<Model>("Linked"));
+        EXPECT_THAT(harness.Errors(), ElementsAre(HasSubstr("Linked.glb: it is a link that leads out of its folder")));
     }
 
     // A link that stays inside is followed.

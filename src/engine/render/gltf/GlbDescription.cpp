@@ -158,8 +158,9 @@ void CheckNumbers(const JsonInput& root) {
 void CheckTransforms(const JsonInput& root) {
     const std::optional<JsonInput> nodes = root.Find("nodes");
     for (std::size_t node = 0; nodes && node < LengthOf(root, "nodes"); ++node) {
+        const JsonInput entry = nodes->At(node);
         for (const char* property : {"matrix", "translation", "rotation", "scale"}) {
-            const std::optional<JsonInput> numbers = nodes->At(node).Find(property);
+            const std::optional<JsonInput> numbers = entry.Find(property);
             for (std::size_t place = 0; numbers && numbers->IsArray() && place < numbers->ArraySize(); ++place) {
                 const JsonInput number = numbers->At(place);
                 if (!std::isfinite(static_cast<float>(number.AsNumber()))) {
