@@ -49,6 +49,7 @@ void RefuseOldVersion(const JsonInput& root, std::string_view kind) {
         if (found && found->IsObject()) throw std::runtime_error(std::string(kOldVersion));
     }
     if (!asset) Refuse(kind, "it has no \"asset\", which every glTF 2.0 file has");
+    if (!asset->IsObject()) asset->Fail("is not an object");
 }
 
 /// A buffer lies in a file named by its URI, or, only as the first of a .glb's, in its BIN chunk.
