@@ -63,7 +63,7 @@ struct AssetCache {
 };
 
 /// Keeps what `load` gives, or the error that it throws in words that name the file.
-std::shared_ptr<void> Settle(const std::type_info& type, const AssetFile& file,
+std::shared_ptr<void> Settle(std::type_index type, const AssetFile& file,
                              const std::function<std::shared_ptr<void>()>& load) {
     auto& cache = Shared<AssetCache>();
     try {
@@ -76,7 +76,7 @@ std::shared_ptr<void> Settle(const std::type_info& type, const AssetFile& file,
 }
 
 /// What was loaded or refused before, if anything was.
-std::shared_ptr<void> Known(const std::type_info& type, std::string_view address) {
+std::shared_ptr<void> Known(std::type_index type, std::string_view address) {
     auto& cache = Shared<AssetCache>();
     auto& loaded = cache.byType[type];
     if (const auto found = loaded.find(address); found != loaded.end()) return found->second;
@@ -173,7 +173,7 @@ std::shared_ptr<void> Detail::RequireAsset(const std::type_info& type, std::stri
     return Settle(type, file, [&] { return load(file); });
 }
 
-Task<std::shared_ptr<void>> Detail::RequireAssetOffFrame(const std::type_info& type, std::string_view folder,
+Task<std::shared_ptr<void>> Detail::RequireAssetOffFrame(std::type_index type, std::string_view folder,
                                                          std::string address, AssetLoader load) {
     if (std::shared_ptr<void> known = Known(type, address)) co_return known;
     const AssetFile& file = RequireFile(folder, address);

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
 #include <typeinfo>
 #include <vector>
 
@@ -60,8 +61,8 @@ bool IsAssetLoaded(const std::type_info& type, std::string_view address);
 Ref<Node> RequireTemplate(std::string_view address);
 bool IsTemplateLoaded(std::string_view address);
 /// Loads `address` on a worker thread, or takes it from the cache; one load serves all who wait for it.
-Task<std::shared_ptr<void>> RequireAssetOffFrame(const std::type_info& type, std::string_view folder,
-                                                 std::string address, AssetLoader load);
+Task<std::shared_ptr<void>> RequireAssetOffFrame(std::type_index type, std::string_view folder, std::string address,
+                                                 AssetLoader load);
 /// Loads off the frame the models that the template names, and those that the templates it extends name, so that
 /// reading it then finds them ready.
 Task<> PrepareTemplate(std::string address);
