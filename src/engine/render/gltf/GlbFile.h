@@ -26,7 +26,7 @@ public:
     static std::size_t Times(std::size_t count, std::size_t each);
     static std::size_t Plus(std::size_t bytes, std::size_t more);
 
-    /// Each throws, naming the limit and `what` would pass it.
+    /// Each throws, naming the limit and `what` that would pass it.
     void Keep(std::size_t bytes, std::string_view what);
     void Pass(std::size_t bytes, std::string_view what);
 
