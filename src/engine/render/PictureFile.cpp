@@ -23,6 +23,20 @@ std::string TooLarge(int width, int height) {
 
 }  // namespace
 
+namespace {
+
+/// Whether it is the text of an SVG picture, as far as its first lines tell: markup in which an <svg> element comes
+/// before any page's.
+bool IsSvg(std::string_view bytes) {
+    const std::string_view start = bytes.substr(0, 4096);
+    const std::size_t first = start.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
+    const std::size_t svg = start.find("<svg");
+    return first != std::string_view::npos && start[first] == '<' && svg != std::string_view::npos &&
+           start.substr(0, svg).find("<html") == std::string_view::npos;
+}
+
+}  // namespace
+
 std::string KindOf(std::string_view bytes) {
     static constexpr std::pair<std::string_view, std::string_view> kSignatures[] = {
         {"\xABKTX 20\xBB\r\n\x1A\n"sv, "KTX2"},
@@ -37,10 +51,11 @@ std::string KindOf(std::string_view bytes) {
         {"#?RADIANCE"sv, "Radiance HDR"},
     };
     if (bytes.empty()) return "an empty file";
+    if (IsSvg(bytes)) return "an SVG image, which the game does not read: SVG is baked into PNG by the build";
     for (const auto& [signature, kind] : kSignatures) {
-        if (bytes.starts_with(signature)) return fmt::format("a {} image, not a PNG, JPEG, WebP or SVG image", kind);
+        if (bytes.starts_with(signature)) return fmt::format("a {} image, not a PNG, JPEG or WebP image", kind);
     }
-    return "not a PNG, JPEG, WebP or SVG image";
+    return "not a PNG, JPEG or WebP image";
 }
 
 namespace {

@@ -30,7 +30,7 @@ struct Header {
     glm::ivec2 Size() const { return {width, height}; }
 };
 
-/// For a refusal: what a file that is no picture seems to be. "a KTX2 image, not a PNG, JPEG, WebP or SVG image".
+/// For a refusal: what a file that is no picture seems to be. "a KTX2 image, not a PNG, JPEG or WebP image".
 std::string KindOf(std::string_view file);
 
 /// The file's kind and size. Otherwise the reason, in words that follow the file's name: "is an empty file", "is larger

@@ -26,8 +26,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
 public:
     /// Transparent, to be filled by `Write`.
     static std::shared_ptr<Texture> Create(int width, int height, ETextureFormat format);
-    /// The contents of a PNG, JPEG, WebP or SVG file, decoded when first needed. Throws if it is none of these, saying
-    /// what it is instead when that is known: "is a KTX2 image, not a PNG, JPEG or WebP image". `name` is for the log.
+    /// The contents of a PNG, JPEG or WebP file, decoded when first needed. Throws if it is none of these, saying what
+    /// it is instead when that is known: "a KTX2 image, not a PNG, JPEG or WebP image". An SVG is refused in words that
+    /// say the build bakes it. `name` is for the log.
     /// One whose header says it is too large is refused at once, in the log, and draws nothing. The same file given
     /// again while the first texture lives is that texture, so it is decoded once.
     static std::shared_ptr<Texture> FromFile(std::string bytes, std::string name);
@@ -66,7 +67,6 @@ public:
     int Revision() const;
 
 private:
-    void Decode(Vector2 rasterSize) const;
     /// Asks for a picture's pixels at this size, unless they are being decoded at it already.
     void RequestBitmap(glm::ivec2 most) const;
     /// Takes the pixels of a decoding that has finished.
@@ -77,7 +77,6 @@ private:
 
     ETextureFormat format = ETextureFormat::Rgba;
     std::string name;
-    bool isVector = false;
     std::shared_ptr<const std::string> file;
     PictureFile::Header header;
     mutable std::shared_ptr<PictureJob> decoding;
