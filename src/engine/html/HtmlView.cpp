@@ -78,7 +78,7 @@ Task<> HtmlView::Load(std::optional<std::string> html, std::string url, Cancella
     }
 
     std::vector<Task<>> images;
-    const auto budget = std::make_shared<PictureBudget>("the page \"" + shownAddress + "\"");
+    const auto budget = std::make_shared<PictureBudget>("a page's");
     for (const std::string& address : page->ImageAddresses()) {
         images.push_back(FetchImage(page, budget, address, token));
     }
@@ -92,7 +92,11 @@ Task<> HtmlView::FetchImage(std::shared_ptr<HtmlPage> owner, std::shared_ptr<Pic
     HttpResponse reply = co_await Http::Send({.url = url, .timeoutSeconds = kTimeoutSeconds}, token);
     if (!reply.Ok()) co_return;
     auto image = Sprite::FromBytes(std::move(reply.body), url);
-    if (image && budget->Admit(image->GetTexture()->shared_from_this())) owner->SetImage(url, std::move(image));
+    if (!image) co_return;
+    if (const auto refusal = budget->Charge(image->GetTexture()->shared_from_this())) {
+        co_return Log::Error("The image \"{}\" is {}", url, *refusal);
+    }
+    owner->SetImage(url, std::move(image));
 }
 
 void HtmlView::RunScript(std::string_view script) {

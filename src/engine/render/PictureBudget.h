@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_set>
 
@@ -17,14 +18,15 @@ public:
     /// Two of the largest pictures.
     static constexpr long long kMostPixels = 2 * PictureFile::kMostPixels;
 
-    /// `owner` is for the log: "the model \"Enemies/E01\"".
-    explicit PictureBudget(std::string owner) : owner(std::move(owner)) {}
+    /// `owners` is for the reason: "a model's".
+    explicit PictureBudget(std::string owners) : owners(std::move(owners)) {}
 
-    /// False, with the reason in the log the first time, when the picture would take the pictures past the budget.
-    bool Admit(const std::shared_ptr<const Texture>& texture);
+    /// Why the picture is refused, when it would take the pictures past the budget: "past the 134217728 pixels that
+    /// a model's pictures may have together". It logs nothing, so that a model may be read on another thread.
+    std::optional<std::string> Charge(const std::shared_ptr<const Texture>& texture);
 
 private:
-    std::string owner;
+    std::string owners;
     long long spent = 0;
     /// Held, so that a file named again is the same texture.
     std::unordered_set<std::shared_ptr<const Texture>> counted;

@@ -15,12 +15,13 @@ std::shared_ptr<Sprite> Sprite::Load(const AssetFile& file) {
             denser.push_back({.density = static_cast<float>(density), .path = copy->path});
         }
     }
-    return std::make_shared<Sprite>(Texture::FromFile(file.ReadBytes(), file.address), std::move(denser), file.address);
+    return std::make_shared<Sprite>(Texture::SameAsBefore(Texture::FromFile(file.ReadBytes(), file.address)),
+                                    std::move(denser), file.address);
 }
 
 std::shared_ptr<Sprite> Sprite::FromBytes(std::string bytes, std::string name) {
     try {
-        auto texture = Texture::FromFile(std::move(bytes), name);
+        auto texture = Texture::SameAsBefore(Texture::FromFile(std::move(bytes), name));
         // The header has said its size, or why it is refused.
         if (texture->Size() == Vector2(0)) {
             texture->GetPixels();
@@ -55,7 +56,7 @@ const Texture* Sprite::DensityFor(Vector2 drawnSize) const {
             Log::Error(kUnread, name, copy.path, "cannot be read");
         } else {
             try {
-                copy.texture = Texture::FromFile(std::move(*bytes), copy.path);
+                copy.texture = Texture::SameAsBefore(Texture::FromFile(std::move(*bytes), copy.path));
             } catch (const std::runtime_error& error) {
                 Log::Error(kUnread, name, copy.path, fmt::format("is {}", error.what()));
             }

@@ -63,9 +63,6 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, ETextureFormat f
 std::shared_ptr<Texture> Texture::FromFile(std::string bytes, std::string name) {
     PictureFile::HeaderOrRefusal read = PictureFile::ReadHeader(bytes);
     if (!read.isPicture) throw std::runtime_error(PictureFile::KindOf(bytes));
-    PictureSources& sources = Shared<PictureSources>();
-    if (auto same = sources.Find(bytes)) return same;
-
     auto texture = std::make_shared<Texture>();
     texture->file = std::make_shared<const std::string>(std::move(bytes));
     texture->name = std::move(name);
@@ -75,6 +72,13 @@ std::shared_ptr<Texture> Texture::FromFile(std::string bytes, std::string name) 
     }
     // Told when it is first drawn, as a picture that turns out corrupt then is.
     texture->refusal = std::move(read.refusal);
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::SameAsBefore(std::shared_ptr<Texture> texture) {
+    if (!texture->file) return texture;
+    PictureSources& sources = Shared<PictureSources>();
+    if (auto same = sources.Find(*texture->file)) return same;
     sources.Add(texture, texture->file);
     return texture;
 }

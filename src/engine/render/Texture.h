@@ -29,9 +29,12 @@ public:
     /// The contents of a PNG, JPEG or WebP file, decoded when first needed. Throws if it is none of these, saying what
     /// it is instead when that is known: "a KTX2 image, not a PNG, JPEG or WebP image". An SVG is refused in words that
     /// say the build bakes it. `name` is for the log.
-    /// One whose header says it is too large is refused at once, in the log, and draws nothing. The same file given
-    /// again while the first texture lives is that texture, so it is decoded once.
+    /// One whose header says it is too large is refused, in the log when it is first drawn, and draws nothing. It
+    /// touches nothing of the run, so a model may be read on another thread.
     static std::shared_ptr<Texture> FromFile(std::string bytes, std::string name);
+    /// The texture made from the same file, if one that was given here still lives; otherwise this one, which a later
+    /// texture of that file is then given for. So one file named many times is decoded once.
+    static std::shared_ptr<Texture> SameAsBefore(std::shared_ptr<Texture> texture);
 
     /// The longest side that a picture drawn in the world is decoded to.
     static constexpr int kLongestTextureSide = 2048;

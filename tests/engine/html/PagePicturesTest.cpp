@@ -68,10 +68,10 @@ TEST_F(PagePictures, OnePictureUnderSixAddressesIsDecodedOnce) {
 TEST_F(PagePictures, APagesPicturesTogetherKeepToABudget) {
     Show("<img src='large/0.png'><img src='large/1.png'><img src='large/2.png'><img src='same/0.png'>");
     const auto refusals = std::ranges::count_if(harness.Errors(), [](const std::string& error) {
-        return error.find("is refused: the pictures of the page") != std::string::npos;
+        return error.find("is past the 134217728 pixels that a page's pictures may have together") != std::string::npos;
     });
     EXPECT_EQ(refusals, 1);
-    EXPECT_THAT(harness.Errors(), testing::Contains(HasSubstr("would come to more than 134217728 pixels")));
+    EXPECT_THAT(harness.Errors(), testing::Contains(HasSubstr("/large/2.png\" is past")));
 }
 
 }  // namespace

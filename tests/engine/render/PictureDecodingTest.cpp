@@ -172,18 +172,23 @@ TEST_F(ModelPictures, OneFileThatAModelNamesEightTimesIsDecodedOnce) {
 }
 
 // Each declares the largest size, and none holds pixels: what they would take is counted from their headers alone.
-TEST_F(ModelPictures, AModelsPicturesTogetherKeepToABudget) {
+TEST_F(ModelPictures, AModelWhosePicturesPassTheirBudgetIsRefusedNamingThePicture) {
     const std::vector<std::string> large = {PictureFiles::PngHeader(8192, 8192), PictureFiles::PngHeader(8192, 8191),
-                                            PictureFiles::PngHeader(8191, 8192), ModelFiles::kRedPng};
-    Show(PaintedModel(large, 8));
-    const auto refusals = std::ranges::count_if(harness->Errors(), [](const std::string& error) {
-        return error.find("is refused: the pictures of the model \"Probe\" would come to more than 134217728 pixels") !=
-               std::string::npos;
-    });
-    EXPECT_EQ(refusals, 1) << "the third large one, however often it is named";
-    EXPECT_THAT(harness->Errors(), testing::Contains(HasSubstr("The image \"image 2 in Probe\" is refused")));
-    EXPECT_THAT(harness->Errors(), testing::Contains(HasSubstr("The image \"image 0 in Probe\" cannot be decoded")))
-        << "the others are decoded";
+                                            PictureFiles::PngHeader(8191, 8192)};
+    const std::pair<int, bool> cases[] = {{2, true}, {8, true}, {3, false}};
+    for (const auto& [pictures, drawn] : cases) {
+        // Two of the three, named four times each, are within the budget.
+        const std::string model =
+            PaintedModel(pictures == 8 ? std::vector(large.begin(), large.begin() + 2) : large, pictures);
+        const auto refusal =
+            HasSubstr("the picture \"image 2\" is past the 134217728 pixels that a model's pictures may have together");
+        if (drawn) {
+            Show(model);
+            EXPECT_THAT(harness->Errors(), testing::Not(testing::Contains(refusal))) << pictures;
+        } else {
+            EXPECT_THAT([&] { Show(model); }, testing::ThrowsMessage<AssetError>(refusal));
+        }
+    }
 }
 
 }  // namespace

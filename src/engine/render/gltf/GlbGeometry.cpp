@@ -204,11 +204,11 @@ std::shared_ptr<Sprite> GlbGeometry::ReadPicture(int index) {
     try {
         // A picture that turns out corrupt is logged as it is drawn, by this name.
         const std::string pictureName = fmt::format("{} in {}", label, name);
-        auto texture = Texture::FromFile({image.image.begin(), image.image.end()}, pictureName);
-        if (!pictureBudget.Admit(texture)) return nullptr;
-        // Decoding starts with the model, so that its pictures are ready by the time it is first drawn.
-        texture->GetPixels();
-        return std::make_shared<Sprite>(std::move(texture), pictureName);
+        const std::string_view bytes(reinterpret_cast<const char*>(image.image.data()), image.image.size());
+        std::shared_ptr<Texture>& texture = textures[bytes];
+        if (!texture) texture = Texture::FromFile(std::string(bytes), pictureName);
+        if (const auto refusal = pictureBudget.Charge(texture)) throw std::runtime_error(*refusal);
+        return std::make_shared<Sprite>(texture, pictureName);
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(fmt::format("the picture \"{}\" is {}", label, error.what()));
     }

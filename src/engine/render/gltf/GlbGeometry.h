@@ -4,7 +4,9 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <unordered_map>
 
 #include "engine/render/Model.h"
 #include "engine/render/PictureBudget.h"
@@ -25,7 +27,7 @@ public:
     };
 
     GlbGeometry(const GlbFile& file, std::string name, GlbBudget& budget)
-        : file(file), name(std::move(name)), budget(budget), pictureBudget("the model \"" + this->name + "\"") {}
+        : file(file), name(std::move(name)), budget(budget), pictureBudget("a model's") {}
 
     /// Throws, naming the cause, when the primitive cannot be drawn, or when it would make the model larger than one
     /// model may be. Each primitive is reserved before any is added, as often as it will be added, and `weighted` when
@@ -50,8 +52,8 @@ private:
     GroupKey KeyOf(const tinygltf::Material& material) const;
     const tinygltf::Material& MaterialOf(const tinygltf::Primitive& primitive) const;
     Group& GroupFor(const tinygltf::Material& material);
-    /// Throws, naming the picture and its format, when it is not one that can be drawn. Null, with the reason in the
-    /// log, when it would take the model's pictures past their budget.
+    /// Throws, naming the picture and its format, when it is not one that can be drawn, or when it would take the
+    /// model's pictures past their budget. One file that several images name is one texture.
     std::shared_ptr<Sprite> ReadPicture(int image);
     /// Empty when the primitive lacks it; `count`, unless 0, is how many entries it must have.
     std::vector<Vector4> Attribute(const tinygltf::Primitive& primitive, const std::string& attribute,
@@ -68,6 +70,8 @@ private:
     /// Each time that a primitive is placed, it is copied.
     std::size_t copies = 0;
     PictureBudget pictureBudget;
+    /// By the bytes of their files, which the description holds for as long as this lives.
+    std::unordered_map<std::string_view, std::shared_ptr<Texture>> textures;
     /// By image, alpha mode and double-sidedness.
     std::map<GroupKey, Group> groups;
 };
