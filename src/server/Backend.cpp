@@ -131,7 +131,6 @@ Reply Backend::Answer(const Request& request) {
 }
 
 Reply Backend::Dispatch(const Request& request) {
-    if (request.isOversized) throw Refusal(413, "PAYLOAD_TOO_LARGE", "The request is too large.");
     const auto [route, argument] = FindRoute(request);
     // Before the turn, so that a long body keeps no one but its sender waiting.
     const ParsedJson body(request.body, "body");
