@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <thread>
@@ -140,6 +142,58 @@ TEST(Host, AFullHouseMakesRoomForANewcomer) {
     EXPECT_EQ(answer.text, "room");
     EXPECT_EQ(idle.front()->ReadToEnd(), "");
     EXPECT_TRUE(idle.front()->IsClosed()) << "the longest waiting was not let go";
+}
+
+TEST(Host, CallersThatNeitherReadNorCloseLeaveRoomForOthers) {
+    HttpHost host(0, {.requestTime = 60s, .lingerTime = 60s, .mostConnections = 8});
+    host.Serve([](const Request& request) { return Reply{200, request.path}; });
+    const std::string request = fmt::format("GET /x HTTP/1.1\r\nHost: 127.0.0.1:{}\r\n\r\n", host.Port());
+    std::vector<std::unique_ptr<Caller>> lingering;
+    for (int count = 0; count < 20; ++count) {
+        const auto& caller = lingering.emplace_back(std::make_unique<Caller>(host.Port()));
+        caller->Send(request);
+        ASSERT_TRUE(caller->HasReply(30s)) << count;
+    }
+
+    const Answer answer = Fetch("GET", fmt::format("http://127.0.0.1:{}/room", host.Port()));
+    EXPECT_EQ(answer.status, 200);
+    EXPECT_EQ(answer.text, "room");
+    EXPECT_THAT(lingering.front()->ReadToEnd(), testing::StartsWith("HTTP/1.1 200 ")) << "a reply once sent is kept";
+}
+
+/// A server in a process of its own, which may open no more than 256 descriptors, flooded with idle connections from
+/// this one.
+TEST(Host, AFloodLeavesTheServerItsOwnFiles) {
+    const TemporaryFolder folder;
+    std::array<int, 2> portPipe{};
+    ASSERT_EQ(pipe(portPipe.data()), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(portPipe[0]);
+        const rlimit limit{256, 256};
+        setrlimit(RLIMIT_NOFILE, &limit);
+        const LocalServer server({.dataFolder = folder.Path()});
+        const int port = server.Port();
+        [[maybe_unused]] const auto written = write(portPipe[1], &port, sizeof port);
+        pollfd parentGone{portPipe[1], 0, 0};
+        poll(&parentGone, 1, -1);  // Until this end's reader closes it.
+        _exit(0);
+    }
+    close(portPipe[1]);
+    int port = 0;
+    ASSERT_EQ(read(portPipe[0], &port, sizeof port), static_cast<ssize_t>(sizeof port));
+
+    std::vector<std::unique_ptr<Caller>> flood;
+    for (int count = 0; count < 400; ++count) flood.push_back(std::make_unique<Caller>(port));
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const Answer answer = Fetch("POST", fmt::format("http://127.0.0.1:{}/v1/otp/request", port),
+                                    fmt::format(R"({{"email":"flood{}@example.com"}})", attempt));
+        EXPECT_EQ(answer.status, 200) << answer.text;
+    }
+    close(portPipe[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 struct Framing {
