@@ -112,8 +112,8 @@ std::string Format(const Reply& reply, bool withBody = true) {
 }
 
 /// The host's own refusals, before any route sees the request: one line, for whoever reads it.
-std::string Refusal(int status, std::string_view reason) {
-    return Format({status, fmt::format("{}\n", reason), "text/plain; charset=utf-8"});
+std::string Refusal(int status, std::string_view reason, bool withBody) {
+    return Format({status, fmt::format("{}\n", reason), "text/plain; charset=utf-8"}, withBody);
 }
 
 }  // namespace
@@ -216,20 +216,22 @@ private:
     }
 
     /// Lets go of the connection that is least use to its caller: one that has had its reply, then one that has sent
-    /// nothing, then the one that has waited longest for its request. Connections are kept in the order they came.
+    /// nothing, then one that is still sending its request. Connections are kept in the order they came, so the first
+    /// of each kind has waited longest.
     bool MakeRoom() {
-        const auto isIdle = [](const Connection& connection) {
-            return connection.stage == EStage::Reading && !connection.reader.HasStarted();
+        constexpr int kKept = 3;
+        const auto rank = [](const Connection& connection) {
+            if (connection.stage == EStage::Lingering) return 0;
+            if (connection.stage == EStage::Reading) return connection.reader.HasStarted() ? 2 : 1;
+            return kKept;  // Its request is being answered, or its reply sent.
         };
-        const auto lingering =
-            std::ranges::find(connections, EStage::Lingering, [](const auto& entry) { return entry.second.stage; });
-        auto chosen = lingering != connections.end()
-                          ? lingering
-                          : std::ranges::find_if(connections, isIdle,
-                                                 [](const auto& entry) -> const Connection& { return entry.second; });
-        if (chosen == connections.end()) {
-            chosen =
-                std::ranges::find(connections, EStage::Reading, [](const auto& entry) { return entry.second.stage; });
+        auto chosen = connections.end();
+        int chosenRank = kKept;
+        for (auto entry = connections.begin(); entry != connections.end() && chosenRank > 0; ++entry) {
+            if (rank(entry->second) < chosenRank) {
+                chosen = entry;
+                chosenRank = rank(entry->second);
+            }
         }
         if (chosen == connections.end()) return false;
         Drop(chosen->second);
@@ -259,7 +261,8 @@ private:
             send(connection.socket, kContinue.data(), kContinue.size(), MSG_NOSIGNAL);
         }
         if (state == EReading::Refused) {
-            return StartReply(connection, Refusal(connection.reader.RefusedStatus(), connection.reader.Problem()));
+            const RequestReader& reader = connection.reader;
+            return StartReply(connection, Refusal(reader.RefusedStatus(), reader.Problem(), !reader.IsHead()));
         }
         if (state != EReading::Done) return;
         connection.stage = EStage::Working;
@@ -298,7 +301,8 @@ private:
             }
             if (connection.stage == EStage::Reading && connection.reader.HasStarted()) {
                 const auto seconds = std::chrono::duration<double>(limits.requestTime).count();
-                StartReply(connection, Refusal(408, fmt::format("The request took more than {} s.", seconds)));
+                StartReply(connection, Refusal(408, fmt::format("The request took more than {} s.", seconds),
+                                               !connection.reader.IsHead()));
             } else {
                 Drop(connection);
             }
