@@ -8,6 +8,8 @@
 #include <atomic>
 #include <deque>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -84,21 +86,39 @@ void AllowAllDescriptors() {
     setrlimit(RLIMIT_NOFILE, &limit);
 }
 
+/// Another caller's `GET settings` on an idle server and beside a load that `startLoad` starts and its result stops, in
+/// seconds. The machine is shared, and what else runs on it changes from second to second, so the two are sampled by
+/// turns.
+void TimeSettingsByTurns(benchmark::State& state, const BusyServer& server,
+                         const std::function<std::shared_ptr<void>()>& startLoad) {
+    constexpr int kTurns = 5;
+    constexpr int kSamplesInATurn = 600;
+    std::vector<double> idle;
+    std::vector<double> beside;
+    for ([[maybe_unused]] auto iteration : state) {
+        for (int turn = 0; turn < kTurns && server.IsReady(); ++turn) {
+            for (int sample = 0; sample < kSamplesInATurn; ++sample) idle.push_back(server.TimeSettings());
+            const std::shared_ptr<void> load = startLoad();
+            for (int sample = 0; sample < kSamplesInATurn; ++sample) beside.push_back(server.TimeSettings());
+        }
+    }
+    ReportSettingsTimes(state, idle, beside);
+}
+
 /// Another caller's `GET settings` beside 300 callers a second that linger, against the same request on an idle
 /// server. The aim: at most 5 ms more at the 99th percentile.
 void ServerSettingsBesideLingeringCallers(benchmark::State& state) {
     AllowAllDescriptors();
     const BusyServer server;
-    const std::vector<double> idle = server.TimeIdleSettings();
-
-    const LingeringCallers lingering(server.Port(), 300);
-    std::this_thread::sleep_for(2500ms);  // For the first of them to have let go, and the server's places to be full.
-    std::vector<double> beside;
-    for ([[maybe_unused]] auto iteration : state) beside.push_back(server.TimeSettings());
-    ReportSettingsTimes(state, idle, beside);
+    TimeSettingsByTurns(state, server, [&] {
+        auto lingering = std::make_shared<LingeringCallers>(server.Port(), 300);
+        std::this_thread::sleep_for(
+            2500ms);  // For the first of them to have let go, and the server's places to be full.
+        return lingering;
+    });
 }
 
-BENCHMARK(ServerSettingsBesideLingeringCallers)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3000);
+BENCHMARK(ServerSettingsBesideLingeringCallers)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 /// The largest batch that the game sends: 100 events in a body just short of the server's 512 KiB, each new. Put
 /// together by hand, so that the callers take little of the processors that the server shares with them.
@@ -147,20 +167,22 @@ private:
 /// idle server. The aim: at most 5 ms more at the 99th percentile.
 void ServerSettingsBesideAnalytics(benchmark::State& state) {
     const BusyServer server;
-    const std::vector<double> idle = server.TimeIdleSettings();
-
-    std::vector<double> beside;
+    bool isFailing = false;
     int posted = 0;
-    {
-        const AnalyticsCallers analytics(server, 12);
-        while (analytics.Posted() < 24) std::this_thread::sleep_for(10ms);  // Each of the route's threads has begun.
-        for ([[maybe_unused]] auto iteration : state) beside.push_back(server.TimeSettings());
-        if (analytics.IsFailing()) state.SkipWithError("a batch was not kept");
-        posted = analytics.Posted();
-    }
-    if (ReportSettingsTimes(state, idle, beside)) state.counters["batches"] = posted;
+    TimeSettingsByTurns(state, server, [&] {
+        const auto stop = [&](const AnalyticsCallers* analytics) {
+            isFailing = isFailing || analytics->IsFailing();
+            posted += analytics->Posted();
+            delete analytics;  // NOLINT(cppcoreguidelines-owning-memory): the deleter of its shared pointer
+        };
+        std::shared_ptr<AnalyticsCallers> analytics(new AnalyticsCallers(server, 12), stop);
+        while (analytics->Posted() < 24) std::this_thread::sleep_for(10ms);  // Each of the route's threads has begun.
+        return analytics;
+    });
+    if (isFailing) state.SkipWithError("a batch was not kept");
+    state.counters["batches"] = posted;
 }
 
-BENCHMARK(ServerSettingsBesideAnalytics)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3000);
+BENCHMARK(ServerSettingsBesideAnalytics)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
