@@ -125,10 +125,9 @@ bool RequestReader::TakeHead() {
 }
 
 void RequestReader::CheckRequestLineStart(std::string_view start) {
-    const auto methodEnd = std::ranges::find_if_not(start, IsTokenCharacter) - start.begin();
-    const bool isMethodEnded = static_cast<std::size_t>(methodEnd) < start.size();
-    if (methodEnd > static_cast<std::ptrdiff_t>(kMaxMethodBytes) || (isMethodEnded && start[methodEnd] != ' ') ||
-        (isMethodEnded && methodEnd == 0)) {
+    const auto methodEnd = static_cast<std::size_t>(std::ranges::find_if_not(start, IsTokenCharacter) - start.begin());
+    const bool isMethodEnded = methodEnd < start.size();
+    if (methodEnd > kMaxMethodBytes || (isMethodEnded && (methodEnd == 0 || start[methodEnd] != ' '))) {
         return Refuse(400, std::string(kNotARequestLine));
     }
     if (start.size() > kMaxRequestLineBytes) {
@@ -156,8 +155,9 @@ void RequestReader::ReadHead(std::string_view head) {
 void RequestReader::ReadRequestLine(std::string_view line) {
     const auto firstSpace = line.find(' ');
     const auto lastSpace = line.rfind(' ');
-    if (firstSpace == std::string_view::npos || firstSpace == lastSpace)
+    if (firstSpace == std::string_view::npos || firstSpace == lastSpace) {
         return Refuse(400, std::string(kNotARequestLine));
+    }
     const std::string_view method = line.substr(0, firstSpace);
     const std::string_view target = line.substr(firstSpace + 1, lastSpace - firstSpace - 1);
     const std::string_view version = line.substr(lastSpace + 1);
@@ -175,18 +175,17 @@ void RequestReader::ReadRequestLine(std::string_view line) {
 }
 
 void RequestReader::ReadTarget(std::string_view target) {
-    // The absolute form, which a proxy would send, names the host itself.
+    // The absolute form, which a proxy would send, names the host itself, and may leave out the path.
     constexpr std::string_view kScheme = "http://";
     if (target.size() > kScheme.size() && IsSameWord(target.substr(0, kScheme.size()), kScheme)) {
         target.remove_prefix(kScheme.size());
-        const std::string_view authority = target.substr(0, target.find_first_of("/?"));
-        targetAuthority = authority;
-        target.remove_prefix(authority.size());
-        if (!target.starts_with('/')) return Refuse(400, std::string(kNotARequestLine));
+        targetAuthority = target.substr(0, target.find_first_of("/?"));
+        target.remove_prefix(targetAuthority->size());
+    } else if (!target.starts_with('/')) {
+        return Refuse(400, std::string(kNotARequestLine));
     }
-    if (!target.starts_with('/')) return Refuse(400, std::string(kNotARequestLine));
     const std::string_view path = target.substr(0, target.find('?'));
-    request.path = httplib::detail::decode_url(std::string(path.substr(1)), false);
+    request.path = httplib::detail::decode_url(std::string(path.substr(path.empty() ? 0 : 1)), false);
     request.queryText = target.substr(path.size());
     if (!request.queryText.empty()) {
         httplib::Params params;
