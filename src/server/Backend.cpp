@@ -118,7 +118,7 @@ Backend::Backend(const Options& options, std::string origin)
       content(LoadContent(options.contentFolder)),
       site{std::move(origin), ServerFolder(options) / "outbox", options.announce},
       db(PrepareDatabasePath(options)),
-      events(EventLogPath(options)) {
+      events(EventLogPath(options), {}, options.announce) {
     InitializeSecrets();
     events.Adopt(PrepareDatabasePath(options));  // Before the schema's step that drops the players' old table.
     EnsureSchema(db);

@@ -5,11 +5,13 @@
 #include <thread>
 
 #include "ServerTest.h"
+#include "server/common/Files.h"
 #include "server/storage/EventLog.h"
 
 namespace Server {
 namespace {
 
+using testing::HasSubstr;
 using Events = ServerTest;
 
 /// That many batches of three events, each body of 100 bytes, numbered from 0 in the order they were sent.
@@ -79,6 +81,25 @@ TEST_F(Events, TheOlderTableMovesToTheLog) {
     Database db(folder / "server/dawnway.sqlite");
     EXPECT_FALSE(db.First("SELECT 1 FROM sqlite_master WHERE name = 'events'"));
     EXPECT_EQ(db.One("PRAGMA user_version").Int("user_version"), 2);
+}
+
+TEST_F(Events, ADamagedLogIsSetAsideAndTheServerStarts) {
+    const auto post = [](const Client& client) {
+        const Json events = {{{"event_id", "x"}, {"event_name", "screen_view"}}};
+        return client.Send("POST", "analytics/events", {{"events", events}}).status;
+    };
+    EXPECT_EQ(post(Guest()), 200);
+    server.reset();
+    using namespace std::literals;
+    for (const std::string& damage : {"not a database at all, but long enough to hold a header"s,
+                                      "SQLite format 3\0"s + std::string(200, '\xff')}) {
+        scratch.Write("server/events.sqlite", damage);
+        Restart();
+        EXPECT_EQ(post(Guest()), 200) << damage;
+        EXPECT_THAT(Announced(), HasSubstr("events.sqlite.damaged")) << damage;
+        EXPECT_EQ(ReadFile(folder / "server/events.sqlite.damaged"), damage);
+        server.reset();
+    }
 }
 
 TEST_F(Events, ADeletedPlayersEventsGoWithThem) {

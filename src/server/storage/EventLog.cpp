@@ -1,5 +1,7 @@
 #include "server/storage/EventLog.h"
 
+#include <filesystem>
+
 namespace Server {
 namespace {
 
@@ -43,15 +45,47 @@ private:
     Database& db;
 };
 
-}  // namespace
-
-EventLog::EventLog(const std::string& path, EventLimits limits) : limits(limits), db(path) {
+void PrepareTables(Database& db) {
     Transaction transaction(db);
     const auto version = db.One("PRAGMA user_version").Int("user_version");
     if (version > kVersion) throw std::runtime_error("the server's event log was written by a newer build of the game");
     if (version == 0) db.RunScript(kTables);
     transaction.Commit();
 }
+
+/// SQLite's own words for a file that is not a whole database.
+bool IsDamaged(const std::exception& error) {
+    const std::string_view text = error.what();
+    return text.find("file is not a database") != std::string_view::npos ||
+           text.find("database disk image is malformed") != std::string_view::npos;
+}
+
+/// The events are worth less than the game's start, so a log that cannot be read is set aside for a new one.
+Database OpenOrSetAside(const std::string& path, const std::function<void(const std::string&)>& announce) {
+    try {
+        Database db(path);
+        PrepareTables(db);
+        return db;
+    } catch (const std::runtime_error& error) {
+        if (!IsDamaged(error)) throw;
+        const std::string aside = path + ".damaged";
+        for (const std::string_view suffix : {"", "-wal", "-shm"}) {
+            std::error_code ignored;
+            std::filesystem::rename(path + std::string(suffix), aside + std::string(suffix), ignored);
+        }
+        if (announce)
+            announce(fmt::format("The analytics event log could not be read ({}); it is now {}, and a new one is kept.",
+                                 error.what(), aside));
+    }
+    Database db(path);
+    PrepareTables(db);
+    return db;
+}
+
+}  // namespace
+
+EventLog::EventLog(const std::string& path, EventLimits limits, const std::function<void(const std::string&)>& announce)
+    : limits(limits), db(OpenOrSetAside(path, announce)) {}
 
 int EventLog::Store(std::int64_t player, const std::vector<Event>& events, std::int64_t now) {
     const std::scoped_lock lock(mutex);

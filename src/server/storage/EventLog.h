@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <set>
 #include <string>
@@ -33,7 +34,9 @@ public:
         std::int64_t bytes = 0;
     };
 
-    explicit EventLog(const std::string& path, EventLimits limits = {});
+    /// A log that is damaged is set aside, and `announce` says where.
+    explicit EventLog(const std::string& path, EventLimits limits = {},
+                      const std::function<void(const std::string&)>& announce = {});
 
     /// Keeps the batch in one transaction, an event that it already has only once. Gives the number that were new.
     int Store(std::int64_t player, const std::vector<Event>& events, std::int64_t now);
