@@ -26,6 +26,8 @@ struct Route {
     std::string_view pattern;
     EAccess access;
     Reply (*answer)(Call&);
+    /// In place of `answer`, for a player's route that writes to the event log alone.
+    Reply (*logEvents)(const EventCall&) = nullptr;
 };
 
 /// Beneath the game's base address.
@@ -67,7 +69,7 @@ constexpr Route kApiRoutes[] = {
     {"POST", "commerce/payments/purchase-with-usd", EAccess::Player, StartPayment},
     {"GET", "commerce/payments/status/*", EAccess::Player, GetPaymentStatus},
 
-    {"POST", "analytics/events", EAccess::Player, StoreEvents},
+    {"POST", "analytics/events", EAccess::Player, nullptr, StoreEvents},
 };
 
 /// The identity service, and what a browser or an image loader asks for.
@@ -82,7 +84,7 @@ constexpr Route kRootRoutes[] = {
 };
 
 /// The route with its argument.
-std::pair<Route, std::string> FindRoute(const Request& request) {
+std::optional<std::pair<Route, std::string>> LookUpRoute(const Request& request) {
     std::string_view path = request.path;
     std::span<const Route> routes = kRootRoutes;
     if (path.starts_with(kApiBase)) {
@@ -91,9 +93,9 @@ std::pair<Route, std::string> FindRoute(const Request& request) {
     }
     for (const Route& route : routes) {
         if (route.method != request.method) continue;
-        if (auto argument = MatchRoute(route.pattern, path)) return {route, std::move(*argument)};
+        if (auto argument = MatchRoute(route.pattern, path)) return std::pair{route, std::move(*argument)};
     }
-    throw NotFound("address");
+    return std::nullopt;
 }
 
 std::filesystem::path ServerFolder(const Options& options) {
@@ -105,14 +107,20 @@ std::string PrepareDatabasePath(const Options& options) {
     return ServerFolder(options) / "dawnway.sqlite";
 }
 
+std::string EventLogPath(const Options& options) {
+    return ServerFolder(options) / "events.sqlite";
+}
+
 }  // namespace
 
 Backend::Backend(const Options& options, std::string origin)
     : clock(options.clock),
       content(LoadContent(options.contentFolder)),
       site{std::move(origin), ServerFolder(options) / "outbox", options.announce},
-      db(PrepareDatabasePath(options)) {
+      db(PrepareDatabasePath(options)),
+      events(EventLogPath(options), {}, options.announce) {
     InitializeSecrets();
+    events.Adopt(PrepareDatabasePath(options));  // Before the schema's step that drops the players' old table.
     EnsureSchema(db);
     for (const std::string& note : content.notes) site.announce(note);
 }
@@ -130,11 +138,26 @@ Reply Backend::Answer(const Request& request) {
     }
 }
 
+bool Backend::IsBulk(const Request& request) const {
+    const auto found = LookUpRoute(request);
+    return found && found->first.logEvents;
+}
+
 Reply Backend::Dispatch(const Request& request) {
-    if (request.isOversized) throw Refusal(413, "PAYLOAD_TOO_LARGE", "The request is too large.");
-    const auto [route, argument] = FindRoute(request);
+    auto found = LookUpRoute(request);
+    if (!found) throw NotFound("address");
+    const auto& [route, argument] = *found;
     // Before the turn, so that a long body keeps no one but its sender waiting.
     const ParsedJson body(request.body, "body");
+    if (route.logEvents) {
+        PlayerId player = 0;
+        Millis now = 0;
+        Transact([&](const Context& context) {
+            player = Authenticate(context, request.bearer);
+            now = context.now;
+        });
+        return route.logEvents({events, body.Root(), player, now});
+    }
     Reply reply;
     Transact([&](const Context& context) {
         Call call{context, request, body, argument};
@@ -147,7 +170,8 @@ Reply Backend::Dispatch(const Request& request) {
 void Backend::Transact(const std::function<void(const Context&)>& work) {
     const std::scoped_lock lock(turn);
     Transaction transaction(db);
-    work({db, content, site, ToMillis(std::chrono::floor<std::chrono::milliseconds>(clock().time_since_epoch()))});
+    work({db, events, content, site,
+          ToMillis(std::chrono::floor<std::chrono::milliseconds>(clock().time_since_epoch()))});
     transaction.Commit();
 }
 

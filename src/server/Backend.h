@@ -15,6 +15,8 @@ public:
     Backend(const Options& options, std::string origin);
 
     Reply Answer(const Request& request);
+    /// True for a request that comes in bulk and keeps no other waiting, so that it can go to workers of its own.
+    bool IsBulk(const Request& request) const;
     /// Runs `work` as a request would run; an exception undoes it.
     void Transact(const std::function<void(const Context&)>& work);
 
@@ -26,6 +28,7 @@ private:
     const Site site;
     std::mutex turn;
     Database db;
+    EventLog events;
 };
 
 }  // namespace Server

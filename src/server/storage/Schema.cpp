@@ -5,7 +5,7 @@
 namespace Server {
 namespace {
 
-constexpr int kVersion = 1;
+constexpr int kVersion = 2;
 
 // Times are milliseconds since 1970. All that belongs to a player is deleted with the player.
 constexpr Sql kTables = R"(
@@ -55,14 +55,13 @@ CREATE TABLE read_marks (
     player INTEGER NOT NULL REFERENCES players ON DELETE CASCADE, kind INTEGER NOT NULL, article INTEGER NOT NULL,
     read_at INTEGER NOT NULL, PRIMARY KEY (player, kind, article)) WITHOUT ROWID;
 
-CREATE TABLE events (
-    event_id TEXT PRIMARY KEY, player INTEGER NOT NULL REFERENCES players ON DELETE CASCADE, name TEXT NOT NULL,
-    received_at INTEGER NOT NULL, body TEXT NOT NULL);
-
 -- Player numbers are shown, and an owned hero's id must never pass for the id of its kind.
 INSERT INTO sqlite_sequence VALUES ('players', 1000), ('gear', 5000);
-PRAGMA user_version = 1;
+PRAGMA user_version = 2;
 )";
+
+/// The analytics events have a log of their own, which has taken them in by the time this runs.
+constexpr Sql kFromVersion1 = "DROP TABLE events; PRAGMA user_version = 2;";
 
 }  // namespace
 
@@ -71,6 +70,7 @@ void EnsureSchema(Database& db) {
     const auto version = db.One("PRAGMA user_version").Int("user_version");
     if (version > kVersion) throw std::runtime_error("the server's database was written by a newer build of the game");
     if (version == 0) db.RunScript(kTables);
+    if (version == 1) db.RunScript(kFromVersion1);
     transaction.Commit();
 }
 
