@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cerrno>
+#include <system_error>
+
 #include "server/common/Files.h"
 #include "server/common/Secrets.h"
 #include "server/routes/Articles.h"
@@ -26,7 +29,12 @@ struct Route {
     std::string_view pattern;
     EAccess access;
     Reply (*answer)(Call&);
+    /// Takes a new copy of the database once it has been answered.
+    bool isMilestone = false;
 };
+
+constexpr const char* kDiskFullText =
+    "There is no room left on the disk that holds the game's data. Free some space, then try again.";
 
 /// Beneath the game's base address.
 constexpr Route kApiRoutes[] = {
@@ -54,7 +62,7 @@ constexpr Route kApiRoutes[] = {
      [](Call& call) { return SuccessWithText(call.content.battleSettings); }},
     {"POST", "battles/sessions", EAccess::Player, StartBattle},
     {"GET", "battles/sessions/*", EAccess::Player, GetBattle},
-    {"PATCH", "battles/sessions/*", EAccess::Player, EndBattle},
+    {"PATCH", "battles/sessions/*", EAccess::Player, EndBattle, /*isMilestone=*/true},
 
     {"GET", "news", EAccess::Player, ListNews},
     {"POST", "news/*/read", EAccess::Player, MarkNewsRead},
@@ -100,9 +108,15 @@ std::filesystem::path ServerFolder(const Options& options) {
     return std::filesystem::absolute(options.dataFolder) / "server";
 }
 
-std::string PrepareDatabasePath(const Options& options) {
+std::filesystem::path PrepareDatabasePath(const Options& options) {
     MakePrivateFolders(ServerFolder(options));
     return ServerFolder(options) / "dawnway.sqlite";
+}
+
+bool IsDiskFull(const std::exception& error) {
+    if (const auto* storage = dynamic_cast<const StorageError*>(&error)) return storage->fault == EStorageFault::Full;
+    const auto* system = dynamic_cast<const std::system_error*>(&error);
+    return system && (system->code().value() == ENOSPC || system->code().value() == EDQUOT);
 }
 
 }  // namespace
@@ -111,10 +125,17 @@ Backend::Backend(const Options& options, std::string origin)
     : clock(options.clock),
       content(LoadContent(options.contentFolder)),
       site{std::move(origin), ServerFolder(options) / "outbox", options.announce},
-      db(PrepareDatabasePath(options)) {
+      safekeeping(PrepareDatabasePath(options)),
+      mended(safekeeping.MendAtStart()),
+      db((ServerFolder(options) / "dawnway.sqlite").string()) {
     InitializeSecrets();
     EnsureSchema(db);
     for (const std::string& note : content.notes) site.announce(note);
+    if (mended) site.announce(*mended);
+}
+
+Backend::~Backend() {
+    KeepCopy();
 }
 
 Reply Backend::Answer(const Request& request) {
@@ -126,6 +147,7 @@ Reply Backend::Answer(const Request& request) {
         return Refusal(400, "BAD_REQUEST", fmt::format("The request was not understood ({}).", error.what())).ToReply();
     } catch (const std::exception& error) {
         site.announce(fmt::format("A request failed: {}", error.what()));
+        if (IsDiskFull(error)) return Refusal(507, "INSUFFICIENT_STORAGE", kDiskFullText).ToReply();
         return Refusal(500, "INTERNAL_ERROR", "Something went wrong. Please try again.").ToReply();
     }
 }
@@ -141,7 +163,18 @@ Reply Backend::Dispatch(const Request& request) {
         if (route.access == EAccess::Player) call.player = Authenticate(context, request.bearer);
         reply = route.answer(call);
     });
+    if (route.isMilestone) KeepCopy();
     return reply;
+}
+
+void Backend::KeepCopy() {
+    const std::scoped_lock lock(turn);
+    try {
+        safekeeping.KeepCopy(db);
+    } catch (const std::exception& error) {
+        // The old copy stands, and the answer, already written, stays true.
+        site.announce(fmt::format("The database could not be copied: {}", error.what()));
+    }
 }
 
 void Backend::Transact(const std::function<void(const Context&)>& work) {
