@@ -1,0 +1,11 @@
+#include "engine/platform/FailureMessage.h"
+
+#include <SDL.h>
+
+namespace Engine {
+
+bool ShowFailureMessage(const std::string& title, const std::string& text) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+}
+
+}  // namespace Engine
