@@ -32,6 +32,7 @@ Engine::Task<APIService::AnyReply> APIService::SendRequest(Call call, ReplyParse
     if (CheckForHTTPError(call, response)) co_return nullptr;
 
     const AnyReply reply = Engine::Text::IsBlank(response.body) ? nullptr : parse(response.body);
+    if (reply && reply->statusCode == 200) succeeded.Raise();
     if (!reply || !call.handleError) co_return reply;
 
     if (reply->statusCode != 200) reply->message = MaskSecrets(reply->message, secrets);
