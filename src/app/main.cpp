@@ -111,8 +111,9 @@ int main(int argc, char** argv) try {
 } catch (const ServerRefusal& error) {
     // By now the window is gone.
     std::fprintf(stderr, "dawnway: %s\n", error.what());
-    Engine::ShowFailureMessage("Lumbrix Dawnway cannot start",
-                               std::string("The game cannot start.\n\n") + error.what() + ".");
+    std::string reason = error.what();
+    if (!reason.ends_with('.')) reason += '.';
+    Engine::ShowFailureMessage("Lumbrix Dawnway cannot start", "The game cannot start.\n\n" + reason);
     return EXIT_FAILURE;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "dawnway: %s\n", error.what());

@@ -91,8 +91,11 @@ Task<> SendInBackground() {
     const ScopeGuard done([&sending] { sending.isOnItsWay = false; });
 
     float wait = kFirstWaitSeconds;
-    for (int tries = 0; tries < kTries; ++tries, wait *= 2) {
-        if (tries > 0) co_await Wait::RealSeconds(wait);
+    for (int tries = 0; tries < kTries; ++tries) {
+        if (tries > 0) {
+            co_await Wait::RealSeconds(wait);
+            wait *= 2;
+        }
         const auto report = Pending();
         if (!report || IsBattleRunning()) co_return;
         const EOutcome outcome = co_await SendOnce(*report);
