@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "analytics/driver/Analytics.h"
 #include "backend/api/APIService.h"
@@ -35,6 +36,20 @@ constexpr const char* kUnreadableReplyText = "The server did not confirm the res
 
 APIService& Api() {
     return ServiceLocator::GetPlainService<APIService>();
+}
+
+/// The session's status on the backend, without dialogs; none when it cannot be had.
+Task<std::optional<std::string>> SessionStatus(std::string sessionId) {
+    RecordPtr<BattleSessionDetailResponse> reply;
+    try {
+        reply = co_await Api().GetAsync<BattleSessionDetailResponse>(
+            APIDefines::Format(APIDefines::BATTLE_GET_SESSION_DETAIL_API, sessionId), /*tokenRequired=*/true,
+            /*handleError=*/false);
+    } catch (const JsonError& error) {
+        Log::Warning("The state of the battle's session cannot be read: {}", error.what());
+    }
+    if (!reply || !reply->data) co_return std::nullopt;
+    co_return reply->data->status;
 }
 
 }  // namespace
@@ -148,18 +163,10 @@ Task<> BattleController::ResendEnd() {
     if (!reply.endedElsewhere) co_return;
 
     // The first report may have been taken, with only its answer lost.
-    RecordPtr<BattleSessionDetailResponse> detail;
-    try {
-        detail = co_await Api().GetAsync<BattleSessionDetailResponse>(
-            APIDefines::Format(APIDefines::BATTLE_GET_SESSION_DETAIL_API, report->sessionId), /*tokenRequired=*/true,
-            /*handleError=*/false);
-    } catch (const JsonError& error) {
-        Log::Warning("The state of the battle's session cannot be read: {}", error.what());
-    }
+    const std::optional<std::string> status = co_await SessionStatus(report->sessionId);
     if (IsDestroyed()) co_return;
-    if (!detail || !detail->data || !Text::EqualsIgnoreCase(detail->data->status, BattleSessionStatus::Completed)) {
+    if (!status || !Text::EqualsIgnoreCase(*status, BattleSessionStatus::Completed))
         co_return ShowBattleEndedElsewhere();
-    }
     auto taken = std::make_shared<BattleEndData>();
     taken->killCount = sent.killCount;
     co_await ShowResult(taken, sent.killCount, sent.survivalTime);
@@ -206,17 +213,8 @@ Task<> BattleController::CheckSessionStillOpenAsync() {
 
     checkingSession = true;
     const ScopeGuard done([this] { checkingSession = false; });
-    RecordPtr<BattleSessionDetailResponse> reply;
-    try {
-        reply = co_await Api().GetAsync<BattleSessionDetailResponse>(
-            APIDefines::Format(APIDefines::BATTLE_GET_SESSION_DETAIL_API, session->sessionId), /*tokenRequired=*/true,
-            /*handleError=*/false);
-    } catch (const JsonError& error) {
-        Log::Warning("The state of the battle's session cannot be read: {}", error.what());
-    }
-
-    const bool isClosed =
-        reply && reply->data && !Text::EqualsIgnoreCase(reply->data->status, BattleSessionStatus::Active);
+    const std::optional<std::string> status = co_await SessionStatus(session->sessionId);
+    const bool isClosed = status && !Text::EqualsIgnoreCase(*status, BattleSessionStatus::Active);
     if (!isClosed || IsGameOver || IsDestroyed()) co_return;
     IsGameOver = true;
     TrackBattleEnd(kEndedElsewhere, fTotalPlayTime);
