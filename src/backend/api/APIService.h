@@ -50,8 +50,9 @@ public:
 
     static constexpr int kTimeoutSeconds = 20;
 
-    /// Raised after each request that the backend has carried out.
-    Engine::Event<> succeeded;
+    /// Raised after each request that the backend has carried out. Run-wide, so that a listener need not make the
+    /// service.
+    static Engine::Event<>& Succeeded();
 
     /// The base address followed by the route, exactly as given.
     static std::string AddressOf(std::string_view route);

@@ -129,7 +129,7 @@ void Forget(const std::string& sessionId) {
 }
 
 void Watch() {
-    Api().succeeded.Add([] {
+    APIService::Succeeded().Add([] {
         if (!Shared<Sending>().isOnItsWay && Pending()) SendSoon();
     });
     if (Pending()) Log::Info("The end of battle {} is kept until the backend takes it", Pending()->sessionId);
