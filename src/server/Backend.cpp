@@ -168,9 +168,9 @@ Reply Backend::Dispatch(const Request& request) {
 }
 
 void Backend::KeepCopy() {
-    const std::scoped_lock lock(turn);
+    const std::scoped_lock lock(copying);
     try {
-        safekeeping.KeepCopy(db);
+        safekeeping.KeepCopy();
     } catch (const std::exception& error) {
         // The old copy stands, and the answer, already written, stays true.
         site.announce(fmt::format("The database could not be copied: {}", error.what()));

@@ -34,6 +34,8 @@ private:
     const Content content;
     const Site site;
     std::mutex turn;
+    /// Copies take turns of their own, outside the requests'.
+    std::mutex copying;
     const Safekeeping safekeeping;
     const std::optional<std::string> mended;
     Database db;

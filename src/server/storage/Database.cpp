@@ -121,7 +121,13 @@ std::vector<Row> Database::Collect(sqlite3_stmt* statement) {
     return rows;
 }
 
-void Database::CopyTo(const std::string& copy) {
+void Database::Copy(const std::string& source, const std::string& copy) {
+    sqlite3* reader = nullptr;
+    const int opening = sqlite3_open_v2(source.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr);
+    const std::unique_ptr<sqlite3, Closer> from(reader);
+    if (opening != SQLITE_OK) ThrowStorageError(reader, opening, source);
+    sqlite3_busy_timeout(reader, kBusyMillis);
+
     TouchPrivateFile(copy);
     sqlite3* opened = nullptr;
     const int result = sqlite3_open_v2(copy.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
@@ -129,7 +135,8 @@ void Database::CopyTo(const std::string& copy) {
     if (result != SQLITE_OK) ThrowStorageError(opened, result, copy);
     sqlite3_extended_result_codes(opened, 1);
 
-    sqlite3_backup* backup = sqlite3_backup_init(opened, "main", connection.get(), "main");
+    // One step reads one snapshot whole, while the writer goes on beside it.
+    sqlite3_backup* backup = sqlite3_backup_init(opened, "main", reader, "main");
     if (!backup) ThrowStorageError(opened, sqlite3_extended_errcode(opened), copy);
     sqlite3_backup_step(backup, -1);
     if (const int finished = sqlite3_backup_finish(backup); finished != SQLITE_OK)

@@ -87,9 +87,9 @@ public:
         All(sql, values...);
     }
 
-    /// Writes a whole, consistent copy of the database to `copy`, which must not exist, while others may go on
-    /// reading.
-    void CopyTo(const std::string& copy);
+    /// Writes a whole, consistent copy of the database at `source` to `copy`, which must not exist, through a
+    /// connection of its own: writers elsewhere need not wait for it.
+    static void Copy(const std::string& source, const std::string& copy);
 
 private:
     friend class Transaction;

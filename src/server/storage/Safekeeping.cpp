@@ -157,12 +157,12 @@ std::optional<std::string> Safekeeping::MendAtStart() const {
     return words;
 }
 
-void Safekeeping::KeepCopy(Database& db) const {
+void Safekeeping::KeepCopy() const {
     const fs::path draft = copy.string() + ".new";
     std::error_code ignored;
     fs::remove(draft, ignored);
     try {
-        db.CopyTo(draft);
+        Database::Copy(database.string(), draft.string());
         fs::rename(draft, copy);
     } catch (...) {
         fs::remove(draft, ignored);

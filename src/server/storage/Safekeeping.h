@@ -8,8 +8,6 @@
 
 namespace Server {
 
-class Database;
-
 class Safekeeping {
 public:
     /// The copy lies beside the database.
@@ -20,9 +18,9 @@ public:
     /// was written by a newer build, or its folder cannot be written to.
     std::optional<std::string> MendAtStart() const;
 
-    /// Replaces the copy with the database as it stands. A copy that cannot be written throws, and leaves the old
-    /// one whole.
-    void KeepCopy(Database& db) const;
+    /// Replaces the copy with the database as its last transaction left it, without holding up its writers. A copy
+    /// that cannot be written throws, and leaves the old one whole.
+    void KeepCopy() const;
 
     const std::filesystem::path& CopyPath() const { return copy; }
 
