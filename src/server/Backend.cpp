@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cerrno>
+#include <system_error>
+
 #include "server/common/Files.h"
 #include "server/common/Secrets.h"
 #include "server/routes/Articles.h"
@@ -28,7 +31,12 @@ struct Route {
     Reply (*answer)(Call&);
     /// In place of `answer`, for a player's route that writes to the event log alone.
     Reply (*logEvents)(const EventCall&) = nullptr;
+    /// Takes a new copy of the database once it has been answered.
+    bool isMilestone = false;
 };
+
+constexpr const char* kDiskFullText =
+    "There is no room left on the disk that holds the game's data. Free some space, then try again.";
 
 /// Beneath the game's base address.
 constexpr Route kApiRoutes[] = {
@@ -56,7 +64,7 @@ constexpr Route kApiRoutes[] = {
      [](Call& call) { return SuccessWithText(call.content.battleSettings); }},
     {"POST", "battles/sessions", EAccess::Player, StartBattle},
     {"GET", "battles/sessions/*", EAccess::Player, GetBattle},
-    {"PATCH", "battles/sessions/*", EAccess::Player, EndBattle},
+    {"PATCH", "battles/sessions/*", EAccess::Player, EndBattle, /*logEvents=*/nullptr, /*isMilestone=*/true},
 
     {"GET", "news", EAccess::Player, ListNews},
     {"POST", "news/*/read", EAccess::Player, MarkNewsRead},
@@ -102,7 +110,7 @@ std::filesystem::path ServerFolder(const Options& options) {
     return std::filesystem::absolute(options.dataFolder) / "server";
 }
 
-std::string PrepareDatabasePath(const Options& options) {
+std::filesystem::path PrepareDatabasePath(const Options& options) {
     MakePrivateFolders(ServerFolder(options));
     return ServerFolder(options) / "dawnway.sqlite";
 }
@@ -111,18 +119,31 @@ std::string EventLogPath(const Options& options) {
     return ServerFolder(options) / "events.sqlite";
 }
 
+bool IsDiskFull(const std::exception& error) {
+    if (const auto* storage = dynamic_cast<const StorageError*>(&error)) return storage->fault == EStorageFault::Full;
+    const auto* system = dynamic_cast<const std::system_error*>(&error);
+    return system && (system->code().value() == ENOSPC || system->code().value() == EDQUOT);
+}
+
 }  // namespace
 
 Backend::Backend(const Options& options, std::string origin)
     : clock(options.clock),
       content(LoadContent(options.contentFolder)),
       site{std::move(origin), ServerFolder(options) / "outbox", options.announce},
-      db(PrepareDatabasePath(options)),
+      safekeeping(PrepareDatabasePath(options)),
+      mended(safekeeping.MendAtStart()),
+      db((ServerFolder(options) / "dawnway.sqlite").string()),
       events(EventLogPath(options), {}, options.announce) {
     InitializeSecrets();
     events.Adopt(PrepareDatabasePath(options));  // Before the schema's step that drops the players' old table.
     EnsureSchema(db);
     for (const std::string& note : content.notes) site.announce(note);
+    if (mended) site.announce(*mended);
+}
+
+Backend::~Backend() {
+    KeepCopy();
 }
 
 Reply Backend::Answer(const Request& request) {
@@ -134,6 +155,7 @@ Reply Backend::Answer(const Request& request) {
         return Refusal(400, "BAD_REQUEST", fmt::format("The request was not understood ({}).", error.what())).ToReply();
     } catch (const std::exception& error) {
         site.announce(fmt::format("A request failed: {}", error.what()));
+        if (IsDiskFull(error)) return Refusal(507, "INSUFFICIENT_STORAGE", kDiskFullText).ToReply();
         return Refusal(500, "INTERNAL_ERROR", "Something went wrong. Please try again.").ToReply();
     }
 }
@@ -164,7 +186,18 @@ Reply Backend::Dispatch(const Request& request) {
         if (route.access == EAccess::Player) call.player = Authenticate(context, request.bearer);
         reply = route.answer(call);
     });
+    if (route.isMilestone) KeepCopy();
     return reply;
+}
+
+void Backend::KeepCopy() {
+    const std::scoped_lock lock(copying);
+    try {
+        safekeeping.KeepCopy();
+    } catch (const std::exception& error) {
+        // The old copy stands, and the answer, already written, stays true.
+        site.announce(fmt::format("The database could not be copied: {}", error.what()));
+    }
 }
 
 void Backend::Transact(const std::function<void(const Context&)>& work) {

@@ -67,6 +67,10 @@ std::string LocalServer::IdentityUrl() const {
     return OriginOf(Port());
 }
 
+std::string LocalServer::StartNotice() const {
+    return parts->backend.Mended().value_or("");
+}
+
 void LocalServer::RecordRequests() {
     parts->interceptor.StartRecording();
 }

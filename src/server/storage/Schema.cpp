@@ -5,8 +5,6 @@
 namespace Server {
 namespace {
 
-constexpr int kVersion = 2;
-
 // Times are milliseconds since 1970. All that belongs to a player is deleted with the player.
 constexpr Sql kTables = R"(
 CREATE TABLE accounts (id INTEGER PRIMARY KEY, email TEXT NOT NULL UNIQUE);
@@ -68,9 +66,13 @@ constexpr Sql kFromVersion1 = "DROP TABLE events; PRAGMA user_version = 2;";
 void EnsureSchema(Database& db) {
     Transaction transaction(db);
     const auto version = db.One("PRAGMA user_version").Int("user_version");
-    if (version > kVersion) throw std::runtime_error("the server's database was written by a newer build of the game");
+    if (version > kSchemaVersion)
+        throw StorageError(EStorageFault::Newer, "it was written by a newer build of the game");
     if (version == 0) db.RunScript(kTables);
     if (version == 1) db.RunScript(kFromVersion1);
+    // Written even when nothing changes, so that a database that cannot take a write is found now, not at a sign-in.
+    static_assert(kSchemaVersion == 2, "the statement below names the version");
+    db.RunScript("PRAGMA user_version = 2");
     transaction.Commit();
 }
 
