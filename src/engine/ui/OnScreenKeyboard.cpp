@@ -279,7 +279,7 @@ void OnScreenKeyboard::ShowShortcut() {
     if (field->contentType == EContentType::Email) {
         says = field->GetText().find('@') == std::string::npos ? "@" : ".com";
     } else if (field->Accepts(U' ')) {
-        says = "space";
+        says = "Space";
     }
     shortcut->SetText(says);
     shortcut->GetNode()->Parent()->SetActive(!says.empty());
