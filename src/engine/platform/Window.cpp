@@ -64,6 +64,15 @@ std::optional<glm::ivec2> UsableArea(SDL_Window* window) {
     return glm::ivec2(usable.w, usable.h);
 }
 
+/// Whether the desktop draws a frame round the window, which only a window manager does.
+bool IsFramed(SDL_Window* window) {
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    return SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 && top + left + bottom + right > 0;
+}
+
 void ApplyWindowEvent(Application& application, int kind) {
     switch (kind) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: return application.SetFocused(true);
@@ -144,13 +153,26 @@ void Window::Run() {
 void Window::SetFullScreen(bool on) {
     SDL_Window* window = context->Window();
     if (on == IsFullScreen()) return;
-    if (on) SDL_GetWindowSize(window, &windowedSize.x, &windowedSize.y);
-    if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-        return Log::Error("Cannot switch the window {}: {}", on ? "to the whole screen" : "back", SDL_GetError());
+    // Without a window manager, nothing makes the window larger, and the game would draw for a screen that it does not
+    // fill; nor does anything give it its size and place back. So it goes over the whole display as a window first.
+    const bool managed = IsFramed(window);
+    if (on && !managed) {
+        SDL_GetWindowPosition(window, &windowedPlace.x, &windowedPlace.y);
+        SDL_GetWindowSize(window, &windowedSize.x, &windowedSize.y);
+        SDL_Rect display;
+        if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &display) == 0) {
+            SDL_SetWindowPosition(window, display.x, display.y);
+            SDL_SetWindowSize(window, display.w, display.h);
+        }
     }
-    // Not every desktop gives the window its size back.
-    if (!on && windowedSize.x > 0) SDL_SetWindowSize(window, windowedSize.x, windowedSize.y);
-    Preferences::SetInt(kFullScreenKey, on ? 1 : 0);
+    if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Error("Cannot switch the window {}: {}", on ? "to the whole screen" : "back", SDL_GetError());
+    }
+    if (!managed && !IsFullScreen() && windowedSize.x > 0) {
+        SDL_SetWindowSize(window, windowedSize.x, windowedSize.y);
+        SDL_SetWindowPosition(window, windowedPlace.x, windowedPlace.y);
+    }
+    Preferences::SetInt(kFullScreenKey, IsFullScreen() ? 1 : 0);
     Preferences::Save();
     FitScreen();
 }

@@ -50,6 +50,7 @@ private:
     std::unique_ptr<GlContext> context;
     std::unique_ptr<SdlInput> input;
     /// Before it went to the whole screen, in points.
+    glm::ivec2 windowedPlace{0};
     glm::ivec2 windowedSize{0};
 };
 
