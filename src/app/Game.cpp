@@ -4,6 +4,7 @@
 #include "backend/account/AccountService.h"
 #include "battle/controller/BattleEndOutbox.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/OnScreenKeyboard.h"
 #include "framework/services/GamePrefs.h"
 #include "framework/services/LogPolicy.h"
 #include "framework/services/ServiceLocator.h"
@@ -27,6 +28,7 @@ void StartGame(Engine::Application& application, ServiceAddresses addresses, std
                std::string startNotice) {
     Engine::Shared<ServiceAddresses>() = std::move(addresses);
     if (!startNotice.empty()) Tovrin::StartNotices::Add(std::move(startNotice));
+    Engine::OnScreenKeyboard::UseTemplates({.letters = "Kit/Keyboard", .digits = "Kit/DigitKeyboard"});
     application.Start({
         .beforeSplash = {Tovrin::LogPolicy::Apply, RequireSignInTypes},
         .beforeFirstScene = {Tovrin::ServiceLocator::Initialize, Analytics::Bootstrap,

@@ -9,6 +9,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/OnScreenKeyboard.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TextField.h"
 #include "engine/ui/UISystem.h"
 #include "framework/services/ServiceLocator.h"
 #include "home/HomeServices.h"
@@ -289,6 +290,57 @@ TEST_P(FirstDay, GoesFromSignInToABattleAndHome) {
     PauseAndQuit();
     EXPECT_THAT(game.Errors(), IsEmpty());
 }
+
+/// The pad types as on a console: the shortest way to each key, round the edges too, north for "@" and ".com", and
+/// the shoulders and west to mend a slip.
+class PadTypesOnTheScreen : public FirstDay {};
+
+TEST_P(PadTypesOnTheScreen, AnEmailInFewPressesAndItsCodeOnTheDigitsMendedInTheMiddle) {
+    // 22 characters, with a dot, a digit, the "@" and ".com".
+    constexpr std::string_view kAddress = "mira.vale7@example.com";
+    // Fewer than four presses a character, from the press that opens the keyboard to the one on done: a keyboard
+    // without the shortcuts and the way round its edges took more than six.
+    const int mostPresses = 4 * static_cast<int>(kAddress.size());
+    SignInAsAGuest();
+    Press("Tools/Settings");
+    Press("Link");
+    keys.Focus("EmailStep/Email");
+    const int before = keys.Presses();
+    keys.TypeOnScreen(kAddress);
+    keys.Key(EKey::PadStart);
+    EXPECT_EQ(KeySteering::Focused(), KeySteering::ControlOf("OnScreenKeyboard/Panel/Keys/Bottom/Done"));
+    keys.Submit();
+    const int presses = keys.Presses() - before;
+    RecordProperty("presses", presses);
+    EXPECT_LE(presses, mostPresses);
+    walk.Settle();
+
+    // The code step takes the focus to the code, whose keyboard has digits alone.
+    const Ref<TextField> code = ui.Wait("CodeStep/Code")->GetComponent<TextField>();
+    ASSERT_EQ(KeySteering::Focused(), code) << "where the code step starts";
+    const std::string sent = game.Backend().LastSignInCode(std::string(kAddress));
+    std::string slip = sent;
+    slip[2] = static_cast<char>('0' + (slip[2] - '0' + 5) % 10);
+    keys.TypeOnScreen(slip);
+    const Ref<Node> keyboard = UIDriver::Find("OnScreenKeyboard");
+    ASSERT_TRUE(keyboard);
+    EXPECT_FALSE(keyboard->FindDescendant("q")) << "no letters for a code";
+    keys.Key(EKey::PadLeftShoulder, 3);
+    keys.Key(EKey::PadWest);
+    EXPECT_EQ(code->GetText(), sent.substr(0, 2) + sent.substr(3)) << "the slip, and nothing else, is gone";
+    keys.TypeOnScreen(sent.substr(2, 1));
+    EXPECT_EQ(code->GetText(), sent);
+    keys.Key(EKey::PadStart);
+    keys.Submit();
+    walk.Settle();
+    Press("OK");
+    const auto accounts = game.Await(Tovrin::ServiceLocator::GetSceneServiceAsync<AccountService>());
+    EXPECT_EQ(accounts->CurrentMode(), AccountService::Mode::Account);
+    EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(PadAlone, PadTypesOnTheScreen, testing::Values(EDevice::Pad),
+                         [](const auto&) { return "Pad"; });
 
 INSTANTIATE_TEST_SUITE_P(ByKeysOrPad, FirstDay, testing::Values(EDevice::Keyboard, EDevice::Pad),
                          [](const auto& info) { return info.param == EDevice::Pad ? "Pad" : "Keyboard"; });

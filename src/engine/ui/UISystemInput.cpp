@@ -5,6 +5,7 @@
 #include "engine/input/InputBindings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Navigator.h"
+#include "engine/ui/OnScreenKeyboard.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/UISystem.h"
@@ -95,6 +96,10 @@ bool UISystem::ClickCloseButton() {
 }
 
 void UISystem::HandleUnclaimed(const KeyInput& press) {
+    // The on-screen keyboard walks its own keys, and types with the pad's other buttons.
+    if (const Ref<OnScreenKeyboard> keyboard = OnScreenKeyboard::Current(); keyboard && keyboard->HandleKey(press)) {
+        return navigator->ShowRing();
+    }
     // The system repeats the keyboard for the field that is being edited.
     if (press.repeat && press.key < EKey::MouseRight && FieldBeingEdited()) return;
     if (navigator->Handle(press) || press.repeat || !IsAmong(press.key, Keys().submit)) return;
