@@ -1,43 +1,14 @@
 #include "engine/html/HtmlPage.h"
 
-#include <gumbo.h>
-
 #include <algorithm>
 #include <stdexcept>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Text.h"
+#include "engine/html/PageCost.h"
 #include "engine/html/PageRecorder.h"
 
 namespace Engine {
-namespace {
-
-// The layout library makes an object of every word, and recurses through the tree.
-constexpr std::size_t kLongestPage = std::size_t{1} << 20;
-constexpr std::ptrdiff_t kMostTags = 20'000;
-constexpr int kDeepestNesting = 100;
-
-bool NestsDeeperThan(const GumboNode& node, int depth) {
-    if (node.type != GUMBO_NODE_ELEMENT && node.type != GUMBO_NODE_TEMPLATE) return false;
-    const GumboVector& children = node.v.element.children;
-    return depth == 0 || std::any_of(children.data, children.data + children.length, [&](const void* child) {
-               return NestsDeeperThan(*static_cast<const GumboNode*>(child), depth - 1);
-           });
-}
-
-void RefuseUnwieldy(const std::string& html) {
-    if (html.size() > kLongestPage || std::ranges::count(html, '<') > kMostTags) {
-        throw std::runtime_error("The page is too large to show.");
-    }
-    GumboOptions options = kGumboDefaultOptions;
-    options.max_errors = 0;
-    GumboOutput* tree = gumbo_parse_with_options(&options, html.data(), html.size());
-    const bool tooDeep = NestsDeeperThan(*tree->root, kDeepestNesting);
-    gumbo_destroy_output(&options, tree);
-    if (tooDeep) throw std::runtime_error("The page is nested too deeply to show.");
-}
-
-}  // namespace
 
 struct HtmlPage::Document {
     PageRecorder recorder;
@@ -48,8 +19,9 @@ struct HtmlPage::Document {
 HtmlPage::HtmlPage(std::string_view html, std::string baseUrl)
     : source(Text::Replace(Text::Sanitized(html), std::string_view("\0", 1), "")),
       document(new Document{PageRecorder(std::move(baseUrl))}) {
-    RefuseUnwieldy(source);
-    document->styles.load_master_stylesheet(Assets::Config("PageStyle").ReadBytes().c_str());
+    const std::string masterStyle = Assets::Config("PageStyle").ReadBytes();
+    if (auto refusal = PageCost::Refusal(source, masterStyle)) throw std::runtime_error(*refusal);
+    document->styles.load_master_stylesheet(masterStyle.c_str());
     Parse();
 }
 

@@ -223,25 +223,40 @@ TEST_F(HtmlViewTest, ReportsErrorsAndFallsSilentWhenHiddenReplacedOrDestroyed) {
     EXPECT_THAT(harness.Errors(), ElementsAre());
 }
 
-TEST_F(HtmlViewTest, SurvivesMalformedAndHugePages) {
-    const auto repeated = [](std::string_view piece, int times) {
-        std::string text;
-        while (times-- > 0) text += piece;
-        return text;
-    };
+std::string Repeated(std::string_view piece, int times) {
+    std::string text;
+    while (times-- > 0) text += piece;
+    return text;
+}
+
+TEST_F(HtmlViewTest, SurvivesMalformedPagesAndRefusesCostlyOnesWithTheReason) {
+    const std::string nested = Repeated("<div>", 60) + "<span>x</span>";
     const std::pair<std::string, const char*> cases[] = {
         {"", "loaded"},
         {std::string("<p><b>open <table><td></i>\xff\0<a href", 35), "loaded"},
         {"<style>p{font-size:-9px;width:1e30px;color:#}}@media{</style><p style='display:table-cell'>x<frameset>",
          "loaded"},
-        {repeated("<div>", 5000), "failed"},
-        {repeated("<p>Five million bytes. ", 230'000), "failed"},
+        {"<style>div div div span, td:nth-child(2n) {color:red}</style>" + Repeated("<div>", 30) + "<table>" +
+             Repeated("<tr>" + Repeated("<td colspan=2>x", 10), 10) + "</table>" + Repeated("<pre>a b\n</pre>", 100),
+         "loaded"},
+        {Repeated("<div>", 5000), "failed The page cannot be shown: it nests more than 100 deep."},
+        {Repeated("<p>Five million bytes. ", 230'000), "failed The page cannot be shown: it is larger than 1024 KB."},
+        // Every div is tried for each of the four in the rule, as there is no section to end the search.
+        {"<style>section div div div div span{color:red}</style>" + nested,
+         "failed The page cannot be shown: its style rule \"section div div div div span\" would take too long"},
+        {"<style>li:nth-child(2n) {color:red}</style><ul>" + Repeated("<li>", 10'000),
+         "failed The page cannot be shown: its style rule \"li\""},
+        {"<table>" + Repeated("<tr><td colspan=100000>x", 100),
+         "failed The page cannot be shown: its tables would take"},
+        {"<table><tr>" + Repeated("<td rowspan=99999999999999999999>x", 20),
+         "failed The page cannot be shown: its tables"},
+        {"<pre>" + Repeated("a b\n", 30'000), "failed The page cannot be shown: it holds more than 100000 words"},
     };
     for (const auto& [html, outcome] : cases) {
         Show(html);
         Screen::SetSize(1, 1);
         Shared<Graphics>().Capture();
-        EXPECT_THAT(events.back(), testing::StartsWith(outcome)) << html.substr(0, 40);
+        EXPECT_THAT(events.back(), testing::StartsWith(outcome)) << html.substr(0, 60);
     }
     EXPECT_THAT(harness.Errors(), ElementsAre());
 }
