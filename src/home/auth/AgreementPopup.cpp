@@ -75,7 +75,11 @@ Task<bool> AgreementPopup::ShowAsync() {
         co_return !loadFailed;
     }
 
-    co_await WebViewService::ShowHtml(page->content, webviewArea);
+    // Nobody accepts what they could not read: a page that is refused, fails or is blank leaves only Decline.
+    acceptButton->SetInteractable(false);
+    co_await WebViewService::ShowHtml(page->content, webviewArea, [popup = Ref<AgreementPopup>(this)] {
+        if (popup) popup->OnPageShown();
+    });
     co_await UIPopupBase::Show();
     if (!completionSource) co_return false;
     const bool accepted = co_await completionSource->GetTask();
@@ -107,6 +111,10 @@ Task<> AgreementPopup::OnAcceptButtonClick() {
     co_await UnlessUnreadable(
         Api().PostAsync<BaseResponse>(APIDefines::Format(APIDefines::PAGE_READ_API, currentPageKey), ""));
     if (!IsDestroyed()) Answer(true);
+}
+
+void AgreementPopup::OnPageShown() {
+    acceptButton->SetInteractable(Tovrin::ServiceLocator::GetPlainService<WebViewService>().ShowsReadablePage());
 }
 
 void AgreementPopup::OnRejectButtonClick() {

@@ -164,6 +164,7 @@ TEST_F(HtmlViewTest, AScriptSetsTheBodysStyleAndADoubleTapZooms) {
     Show("<body style='margin:0;color:#f00;font-size:100px;line-height:100px'>■");
     EXPECT_THAT(At(180, 500), IsColor("#FF0000"));
     view->RunScript("document.body.style.color='white'; alert(1)");
+    harness.Frames(2);  // Drawn again on a worker thread.
     EXPECT_THAT(At(180, 500), IsColor("#FFFFFF"));
     EXPECT_TRUE(harness.Logged("alert(1)"));
 
@@ -171,6 +172,33 @@ TEST_F(HtmlViewTest, AScriptSetsTheBodysStyleAndADoubleTapZooms) {
     Tap({600, 300});
     Tap({600, 300});
     EXPECT_THAT(At(270, 440), IsColor("#FFFFFF"));
+}
+
+// Painting, images and a new colour lay the page out once; zooming lays it out for each new size.
+TEST_F(HtmlViewTest, LaysAPageOutOnceForEachSize) {
+    const auto layouts = [this] {
+        return std::ranges::count_if(harness.log, [](const auto& line) { return line.text.starts_with("Laid out"); });
+    };
+    view->LoadUrl(address + "/news/page");
+    harness.Frames(6);
+    ASSERT_THAT(events, ElementsAre("started", "loaded"));
+    const auto paint = [this] {
+        for (int frame = 0; frame < 3; ++frame) {
+            harness.Frame();
+            Shared<Graphics>().Capture();
+        }
+    };
+    view->RunScript("document.body.style.color='white';");
+    paint();
+    EXPECT_THAT(At(130, 570), IsColor("#00FF00"));
+    EXPECT_EQ(layouts(), 1);
+
+    for (const int expected : {2, 3}) {
+        Tap({600, 300});
+        Tap({600, 300});
+        paint();
+        EXPECT_EQ(layouts(), expected) << "zoomed in, and out again";
+    }
 }
 
 TEST_F(HtmlViewTest, TakesPagesImagesAndLinksFromTheWebAlone) {

@@ -9,6 +9,7 @@
 #include "engine/core/Text.h"
 #include "engine/net/Http.h"
 #include "engine/platform/Files.h"
+#include "engine/tasks/Background.h"
 
 using namespace Engine;
 
@@ -52,6 +53,7 @@ void EngineHarness::Launch() {
             },
     });
     if (!options.lockstepHttp) return;
+    Background::RunInLockstep(true);
     Http::RunInLockstep([this](const HttpRequest& request) {
         const auto found = std::ranges::find_if(delays, [&](const Delay& delay) {
             return delay.method == request.method && Text::Contains(request.url, delay.route);

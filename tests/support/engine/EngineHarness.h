@@ -24,7 +24,7 @@ struct HarnessOptions {
     /// Files that exist for this run only, by their path under assets/: {"templates/Probe.json", "{}"}. They come
     /// before tests/assets, which comes before the game's own.
     std::vector<std::pair<std::string, std::string>> assets;
-    /// Off for a test of transfers that really stall.
+    /// Off for a test of transfers that really stall; work on worker threads is then not waited for either.
     bool lockstepHttp = true;
 };
 
