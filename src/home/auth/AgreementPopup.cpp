@@ -3,9 +3,11 @@
 #include <utility>
 
 #include "backend/records/NewsRecords.h"
+#include "engine/core/Shared.h"
 #include "engine/scene/Registration.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/UISystem.h"
 #include "framework/ui/Loading.h"
 #include "framework/ui/UIButtonBase.h"
 #include "home/HomeServices.h"
@@ -114,7 +116,10 @@ Task<> AgreementPopup::OnAcceptButtonClick() {
 }
 
 void AgreementPopup::OnPageShown() {
-    acceptButton->SetInteractable(Tovrin::ServiceLocator::GetPlainService<WebViewService>().ShowsReadablePage());
+    if (!Tovrin::ServiceLocator::GetPlainService<WebViewService>().ShowsReadablePage()) return;
+    acceptButton->SetInteractable(true);
+    // The focus went to Decline while Accept could not take it; now it goes where the popup puts it first.
+    if (Shared<UISystem>().Selected() == rejectButton) acceptButton->Select();
 }
 
 void AgreementPopup::OnRejectButtonClick() {
