@@ -238,9 +238,10 @@ std::optional<std::string> SelectorRefusal(const Contents& contents, std::string
         const std::vector<const litehtml::css_selector*> chain = PartsOf(*selector);
         steps += MatchingSteps(chain, contents.elements);
         if (steps > kMostMatchingSteps) {
-            return fmt::format("its style rule \"{}\" would take too long to match against its {:.0f} elements, "
-                               "nested {} deep",
-                               Describe(chain), elements, contents.depth);
+            return fmt::format(
+                "its style rule \"{}\" would take too long to match against its {:.0f} elements, "
+                "nested {} deep",
+                Describe(chain), elements, contents.depth);
         }
     }
     return std::nullopt;
