@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "engine/html/HtmlPage.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Browser.h"
 #include "engine/platform/Screen.h"
@@ -287,6 +288,24 @@ TEST_F(HtmlViewTest, SurvivesMalformedPagesAndRefusesCostlyOnesWithTheReason) {
         EXPECT_THAT(events.back(), testing::StartsWith(outcome)) << html.substr(0, 60);
     }
     EXPECT_THAT(harness.Errors(), ElementsAre());
+}
+
+// As in the game, where no frame waits for the worker: the page arrives on whichever frame it is ready.
+TEST(HtmlPage, ArrivesFromTheWorkerWhileTheFramesGoOn) {
+    EngineHarness harness{{.lockstepHttp = false}};
+    const auto await = [&]<class T>(const Task<T>& task) {
+        for (int frame = 0; frame < 30'000 && !task.IsDone(); ++frame) {
+            harness.Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return task.Get();
+    };
+    const auto page = await(HtmlPage::Open(Repeated("<p>Word after word, ", 10'000), {}));
+    EXPECT_EQ(page->Marks(), nullptr);
+    await(HtmlPage::LayOut(page, {400, 300}));
+    ASSERT_NE(page->Marks(), nullptr);
+    EXPECT_THAT(page->PlainText(), HasSubstr("Word after word,"));
+    EXPECT_GT(page->Marks()->size.y, 10'000);
 }
 
 }  // namespace
