@@ -5,6 +5,7 @@
 #include <string>
 
 #include <SDL_audio.h>
+#include <fmt/format.h>
 
 #include "engine/assets/Assets.h"
 
@@ -19,10 +20,10 @@ namespace {
 /// Only the header is read now.
 std::shared_ptr<AudioClip> Streamed(const std::string& path, const WavLayout& layout) {
     if (!layout.format) {
-        throw std::runtime_error("a sound longer than " +
-                                 std::to_string(static_cast<int>(AudioClip::kLongestHeldSeconds)) +
-                                 " s is played from its file, which then holds 8-, 16- or 32-bit samples; this one's "
-                                 "are of another kind");
+        throw std::runtime_error(
+            fmt::format("a sound longer than {:.0f} s is played from its file, which must then "
+                        "hold 8-, 16- or 32-bit samples at up to 384 kHz; this one does not",
+                        AudioClip::kLongestHeldSeconds));
     }
     const WavReader probe(path, layout);
     const auto clip = std::make_shared<AudioClip>();

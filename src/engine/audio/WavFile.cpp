@@ -14,6 +14,8 @@ constexpr std::uint16_t kFloat = 3;
 constexpr std::uint16_t kExtensible = 0xFFFE;
 /// A file of more chunks than this is not one that anybody wrote.
 constexpr int kMostChunks = 1000;
+/// Beyond it a piece of a quarter of a second would be large, and no sound needs more.
+constexpr int kFastestSampleRate = 384'000;
 
 std::uint32_t Read32(const char* bytes) {
     std::uint32_t value = 0;
@@ -68,7 +70,8 @@ std::optional<WavLayout> WavLayout::Read(const std::string& path) {
             if (!hasFormat) return std::nullopt;
             layout.dataOffset = start;
             layout.dataBytes = std::min(size, fileBytes - start);
-            if (layout.format && layout.frameBytes != layout.channels * SDL_AUDIO_BITSIZE(layout.format) / 8) {
+            if (layout.frameBytes != layout.channels * SDL_AUDIO_BITSIZE(layout.format) / 8 ||
+                layout.sampleRate > kFastestSampleRate) {
                 layout.format = 0;
             }
             return layout;

@@ -18,6 +18,13 @@ HarnessOptions WithSounds() {
     HarnessOptions options;
     options.assets = {{"sounds/Tone.wav", ToneWav(1)},
                       {"sounds/Long.wav", ToneWav(12)},
+                      {"sounds/Long8.wav", ToneWavAs(11, 8, false, 1)},
+                      {"sounds/Long16.wav", ToneWavAs(11, 16, false, 2)},
+                      {"sounds/Long32.wav", ToneWavAs(11, 32, false, 2)},
+                      {"sounds/LongFloat.wav", ToneWavAs(11, 32, true, 2)},
+                      {"sounds/LongSix.wav", ToneWavAs(11, 16, false, 6)},
+                      {"sounds/Long24.wav", ToneWavAs(11, 24, false, 1)},
+                      {"sounds/LongCut.wav", ToneWavAs(11, 16, false, 1).substr(0, 44 + 2 * 8000 * 10)},
                       {"sounds/Text.wav", "not a sound"},
                       {"sounds/Empty.wav", ToneWav(0)},
                       {"sounds/Cut.wav", ToneWav(1).substr(0, 30)},
@@ -111,6 +118,33 @@ TEST_F(Audio, ALongSoundIsStreamedFromItsFileAndLoops) {
     source->SetLoop(false);
     mixer->Render(kRate * 13);
     EXPECT_LT(Listen(*mixer).peak, 1e-3f) << "it has ended";
+}
+
+TEST_F(Audio, LongSoundsOfEverySampleFormatAreStreamed) {
+    Mixer* mixer = Mixer::OpenLoopback(kRate);
+    ASSERT_TRUE(mixer);
+    const auto source = Speaker();
+    source->SetLoop(true);
+    for (const char* name : {"Long8", "Long16", "Long32", "LongFloat", "LongSix"}) {
+        const auto clip = Assets::Require<AudioClip>(name);
+        EXPECT_TRUE(clip->IsStreamed()) << name;
+        EXPECT_EQ(clip->channels, std::string_view(name) == "Long8" ? 1 : 2) << name;
+        source->SetClip(clip);
+        source->Play();
+        mixer->Render(kRate * 12);
+        const Heard heard = Listen(*mixer);
+        EXPECT_GT(heard.peak, 0.1f) << name;
+        EXPECT_NEAR(heard.hertz, 441, 15) << name;
+    }
+}
+
+TEST_F(Audio, ALongSoundIsTakenAsItsFileHoldsIt) {
+    EXPECT_FALSE(Assets::Load<AudioClip>("Long24"));
+    EXPECT_TRUE(Logged("Long24.wav: a sound longer than 10 s is played from its file"));
+    // Its header promises eleven seconds; it holds ten, and is held in memory as any short sound.
+    const auto cut = Assets::Require<AudioClip>("LongCut");
+    EXPECT_FALSE(cut->IsStreamed());
+    EXPECT_NEAR(cut->Seconds(), 10, 1e-3);
 }
 
 TEST_F(Audio, WithoutADeviceItFollowsRealTime) {
