@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Shared.h"
+#include "engine/scene/Application.h"
 
 namespace Engine::Background {
 namespace {
@@ -37,8 +38,6 @@ public:
         }
         wake.notify_one();
     }
-
-    bool lockstep = false;
 
 private:
     void Serve() {
@@ -72,12 +71,8 @@ void Detail::Start(std::shared_ptr<Job> job) {
 }
 
 bool Detail::IsDone(Job& job) {
-    if (Shared<Workers>().lockstep) job.done.wait(false, std::memory_order_acquire);
+    if (Application::Current().Settings().seed) job.done.wait(false, std::memory_order_acquire);
     return job.done.load(std::memory_order_acquire);
-}
-
-void RunInLockstep(bool value) {
-    Shared<Workers>().lockstep = value;
 }
 
 }  // namespace Engine::Background

@@ -1,6 +1,5 @@
-/// Work that would hold a frame, done on a thread beside the frame loop, which takes the result on a later frame. In
-/// lockstep, as under a virtual clock, each frame waits for the work in flight, so that a run goes the same way every
-/// time.
+/// Work that would hold a frame, done on a thread beside the frame loop, which takes the result on a later frame. A run
+/// with a seed waits for the work where it is taken, so that the same seed and calls give the same run.
 ///
 ///     const PageMarks marks = co_await Background::Run<PageMarks>([document] { return document->LayOut(); });
 #pragma once
@@ -23,12 +22,10 @@ struct Job {
 };
 
 void Start(std::shared_ptr<Job> job);
-/// In lockstep it waits until the job is done.
+/// In a run with a seed it waits until the job is done.
 bool IsDone(Job& job);
 
 }  // namespace Detail
-
-void RunInLockstep(bool value);
 
 /// `work` runs on another thread, and must share nothing with the frame while it runs. Its exception travels to the
 /// await. Cancelling ends the wait, not the work, whose result is then dropped.

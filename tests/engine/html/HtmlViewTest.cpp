@@ -292,7 +292,7 @@ TEST_F(HtmlViewTest, SurvivesMalformedPagesAndRefusesCostlyOnesWithTheReason) {
 
 // As in the game, where no frame waits for the worker: the page arrives on whichever frame it is ready.
 TEST(HtmlPage, ArrivesFromTheWorkerWhileTheFramesGoOn) {
-    EngineHarness harness{{.lockstepHttp = false}};
+    EngineHarness harness{{.predictable = false}};
     const auto await = [&]<class T>(const Task<T>& task) {
         for (int frame = 0; frame < 30'000 && !task.IsDone(); ++frame) {
             harness.Frame();

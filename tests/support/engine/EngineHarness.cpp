@@ -9,7 +9,6 @@
 #include "engine/core/Text.h"
 #include "engine/net/Http.h"
 #include "engine/platform/Files.h"
-#include "engine/tasks/Background.h"
 
 using namespace Engine;
 
@@ -53,7 +52,6 @@ void EngineHarness::Launch() {
             },
     });
     if (!options.lockstepHttp) return;
-    Background::RunInLockstep(true);
     Http::RunInLockstep([this](const HttpRequest& request) {
         const auto found = std::ranges::find_if(delays, [&](const Delay& delay) {
             return delay.method == request.method && Text::Contains(request.url, delay.route);

@@ -24,7 +24,7 @@ struct HarnessOptions {
     /// Files that exist for this run only, by their path under assets/: {"templates/Probe.json", "{}"}. They come
     /// before tests/assets, which comes before the game's own.
     std::vector<std::pair<std::string, std::string>> assets;
-    /// Off for a test of transfers that really stall; work on worker threads is then not waited for either.
+    /// Off for a test of transfers that really stall.
     bool lockstepHttp = true;
     /// Off for a run like the player's: without a seed, so that work on worker threads arrives when it is done.
     bool predictable = true;
