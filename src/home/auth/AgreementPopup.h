@@ -51,6 +51,8 @@ protected:
 
 private:
     Engine::Task<RecordPtr<PageData>> FetchPage();
+    /// Accept works from here on, if the page has anything on it.
+    void OnPageShown();
     Engine::Task<> OnAcceptButtonClick();
     void OnRejectButtonClick();
     void OnCloseButtonClick();
