@@ -3,14 +3,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "KeySteering.h"
 #include "analytics/driver/Analytics.h"
 #include "backend/account/AccountService.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LoopScroller.h"
 #include "engine/ui/OnScreenKeyboard.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UISystem.h"
 #include "framework/services/ServiceLocator.h"
+#include "home/HomeScreen.h"
 #include "home/HomeServices.h"
 #include "skills/skills/BaseSkill.h"
 #include "support/game/BattleHarness.h"
@@ -291,6 +296,80 @@ TEST_P(FirstDay, GoesFromSignInToABattleAndHome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ByKeysOrPad, FirstDay, testing::Values(EDevice::Keyboard, EDevice::Pad),
+                         [](const auto& info) { return info.param == EDevice::Pad ? "Pad" : "Keyboard"; });
+
+/// One view or turn of the game at a time, by the keyboard alone or the pad alone.
+class KeysAlone : public testing::TestWithParam<EDevice> {
+protected:
+    bool IsPad() const { return GetParam() == EDevice::Pad; }
+
+    /// After a press: the next press acts on the control that the ring shows.
+    static void ExpectTheRingOn(const Ref<Control>& control) {
+        EXPECT_TRUE(Shared<UISystem>().IsFocusRingShown());
+        EXPECT_EQ(Shared<UISystem>().Focused(), control)
+            << "the focus is on " << (KeySteering::Focused() ? KeySteering::Focused()->GetNode()->Path() : "nothing");
+        KeySteering::ExpectTheFocusIsSeen();
+    }
+};
+
+/// Home with the day's news closed.
+void OpenHome(MenuHarness& game, KeySteering& keys) {
+    game.OpenScreen<Orbisvale::UI::Screen::HomeScreen>();
+    while (UIDriver::Find("NewsDetailPopup")) {
+        keys.Back();
+        game.Settle();
+    }
+}
+
+Ref<LoopScroller> Carousel() {
+    return UIDriver::Find("HomeScreen/News/Carousel")->GetComponent<LoopScroller>();
+}
+
+/// The headline of the banner in view.
+std::string BannerInView() {
+    return Carousel()->CurrentCell()->Find("Headline")->GetComponent<Label>()->GetText();
+}
+
+TEST_P(KeysAlone, TheNewsCarouselHoldsStillUnderTheFocusAndTurnsByKeys) {
+    MenuHarness game({});
+    KeySteering keys(game, GetParam());
+    OpenHome(game, keys);
+    keys.Focus("Banner");
+    const std::string first = BannerInView();
+    const auto banner = [] { return Carousel()->CurrentCell()->GetComponent<Control>(); };
+    game.Advance(10);
+    EXPECT_EQ(BannerInView(), first) << "it turned by itself";
+    ExpectTheRingOn(banner());
+
+    std::vector<std::string> seen{first};
+    const auto turn = [&](EKey key) {
+        keys.Key(key);
+        game.Advance(1);
+        ExpectTheRingOn(banner());
+        seen.push_back(BannerInView());
+    };
+    turn(IsPad() ? EKey::PadRight : EKey::Right);
+    turn(IsPad() ? EKey::PadLeft : EKey::Left);
+    turn(IsPad() ? EKey::PadLeftShoulder : EKey::Left);
+    turn(IsPad() ? EKey::PadRightShoulder : EKey::Right);
+    EXPECT_NE(seen[1], first);
+    EXPECT_EQ(seen[2], first);
+    EXPECT_NE(seen[3], first);
+    EXPECT_EQ(seen[4], first);
+
+    // Once the focus has left it, it goes on by itself.
+    keys.Focus("HomeScreen/Play");
+    std::set<std::string> passing;
+    for (int second = 0; second < 10; ++second) {
+        game.Advance(1);
+        passing.insert(BannerInView());
+    }
+    EXPECT_GT(passing.size(), 1);
+    ExpectTheRingOn(KeySteering::ControlOf("HomeScreen/Play"));
+    EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(ByKeysOrPad, KeysAlone, testing::Values(EDevice::Keyboard, EDevice::Pad),
                          [](const auto& info) { return info.param == EDevice::Pad ? "Pad" : "Keyboard"; });
 
 }  // namespace

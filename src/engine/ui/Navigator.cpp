@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PageScroller.h"
+#include "engine/ui/PageTurner.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Shape.h"
@@ -121,17 +122,17 @@ auto FindSeen(Targets& targets, const auto& seen) -> decltype(&targets.front()) 
     return nullptr;
 }
 
-/// Then it shows its own choice, as a battle does, and no focus is forced on anything.
-bool GameHasTheArrows() {
-    const Input& input = Shared<Input>();
-    return std::ranges::any_of(Shared<InputBindings>().controls.down, [&](EKey key) { return input.IsClaimed(key); });
-}
-
 bool IsStanding(const Ref<Control>& control) {
     return control && control->GetNode()->IsActiveInScene();
 }
 
 }  // namespace
+
+// Then it shows its own choice, as a battle does, and no focus is forced on anything.
+bool Navigator::GameHasTheArrows() {
+    const Input& input = Shared<Input>();
+    return std::ranges::any_of(Shared<InputBindings>().controls.down, [&](EKey key) { return input.IsClaimed(key); });
+}
 
 bool Navigator::Handle(const KeyInput& press) {
     const ControlKeys& keys = Shared<InputBindings>().controls;
@@ -273,6 +274,8 @@ void Navigator::Step(Vector2 direction) {
     if (current && across) {
         if (const Ref<Slider> slider = current->control.As<Slider>())
             return slider->Nudge(static_cast<int>(direction.x));
+        const Ref<PageTurner> pages = current->control->GetNode()->FindComponentAbove<PageTurner>();
+        if (pages && pages->TurnPage(static_cast<int>(direction.x))) return;
     }
     if (!across) {
         if (const Ref<PageScroller> page = TextPage(); page && page->ScrollPage(-direction.y * kLineShare)) return;
@@ -361,7 +364,9 @@ void Navigator::StepTab(int direction) {
         const Ref<Node>& node = items[index].rect->GetNode();
         const Ref<TabStepper> tabs = node->GetComponent<TabStepper>();
         if (!tabs || IsCovered(items, index, items[index].Bounds().Center(), *node)) continue;
-        return tabs->StepTab(direction);
+        // The ring goes with the tab, so that the next press acts on the tab shown rather than on one left behind.
+        if (Control* chosen = tabs->StepTab(direction)) chosen->Select();
+        return;
     }
 }
 

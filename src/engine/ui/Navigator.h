@@ -39,6 +39,11 @@ public:
     }
     /// Shows the ring, on the first control of the topmost layer when the focus is not there.
     void Reveal();
+    /// For a view that has just appeared: the ring shows, and the focus goes to the view's first control as soon as
+    /// that can be reached. Not while the game has the arrows, which shows its own choice.
+    void ShowRingOnTop() {
+        if (!GameHasTheArrows()) ringShown = true;
+    }
     /// The control that Escape took out of editing, which the focus should not go straight back to.
     void Forget(const Control* control);
 
@@ -85,6 +90,8 @@ private:
     /// Back to a control that had the focus, or that opened a layer which has closed since.
     bool FocusAgain(const std::vector<Target>& targets);
     void StepTab(int direction);
+
+    static bool GameHasTheArrows();
 
     UISystem& system;
     bool ringShown = false;

@@ -55,6 +55,10 @@ public:
     /// For a game's handler of steps that leaves a direction to the interface: the focus moves as the arrow key would
     /// move it, and the ring shows, although the game took the key.
     void MoveFocus(Vector2 direction);
+    /// A screen, popup or dialog has appeared over what was there. What the player holds presses nothing in it until
+    /// let go and pressed again; and while keys or a pad are in use, the ring shows on its first control at once, also
+    /// where the game opened the view by itself, so that the first press acts there.
+    void ViewAppeared();
     /// For a game's handler of a key that acts on the focused control itself, as a menu that presses its own items
     /// does: the ring stays, although the game took the key. A handler that selects a control needs no call.
     void KeepFocusShown() { focusMovedForGame = true; }

@@ -7,6 +7,7 @@
 #include "engine/ui/Navigator.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/TextField.h"
+#include "engine/ui/UIGroup.h"
 #include "engine/ui/UISystem.h"
 
 namespace Engine {
@@ -42,6 +43,12 @@ bool UISystem::IsFocusRingShown() const {
 
 std::vector<Ref<Control>> UISystem::NavigableControls() {
     return navigator->Reachable();
+}
+
+void UISystem::ViewAppeared() {
+    Input& input = Shared<Input>();
+    input.HoldBackHeldKeys();
+    if (input.LastDevice() != EInputDevice::Pointer) navigator->ShowRingOnTop();
 }
 
 void UISystem::MoveFocus(Vector2 direction) {
@@ -101,6 +108,7 @@ void UISystem::HandleUnclaimed(const KeyInput& press) {
     // Nothing is pressed unseen: while the ring is hidden or on nothing, the press only shows where the focus is.
     const Ref<Control> control = navigator->IsRingShown() ? Focused() : nullptr;
     if (!control) return navigator->Reveal();
+    if (!UIGroup::Presses(*control->GetNode(), press.key)) return;
     Guarded([&] { control->Submit(); });
 }
 

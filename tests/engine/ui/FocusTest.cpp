@@ -365,9 +365,14 @@ TEST_F(Focus, AGameThatAnswersAKeyThroughTheFocusKeepsTheRing) {
 
 namespace {
 
+/// Each step turns on the tab that `chosen` names.
 struct TabSteps : Component, TabStepper {
-    void StepTab(int direction) override { steps.push_back(direction); }
+    Control* StepTab(int direction) override {
+        steps.push_back(direction);
+        return chosen.Get();
+    }
     std::vector<int> steps;
+    Ref<Control> chosen;
 };
 
 }  // namespace
@@ -376,8 +381,13 @@ ENGINE_COMPONENT(TabSteps);
 
 TEST_F(Focus, ThePadsShouldersStepTheTopmostRowOfTabs) {
     const Ref<TabSteps> tabs = NodeNamed("Tabs")->AddComponent<TabSteps>();
-    for (const EKey key : {EKey::PadRightShoulder, EKey::PadLeftShoulder, EKey::PadRightShoulder}) ui.Key(key);
+    Get<Button>("Deploy")->Select();
+    for (const EKey key : {EKey::PadRightShoulder, EKey::PadLeftShoulder}) ui.Key(key);
+    EXPECT_EQ(Focused(), "Deploy") << "where no tab was turned on";
+    tabs->chosen = Get<Button>("Two");
+    ui.Key(EKey::PadRightShoulder);
     EXPECT_THAT(tabs->steps, ElementsAre(1, -1, 1));
+    EXPECT_EQ(Focused(), "Two") << "the ring goes with the tab";
     Node::Create("Cover", root)->AddComponent<Panel>();
     ui.Key(EKey::PadRightShoulder);
     EXPECT_THAT(tabs->steps, ElementsAre(1, -1, 1)) << "not under a cover";
