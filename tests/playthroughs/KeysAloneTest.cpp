@@ -8,6 +8,7 @@
 #include "KeySteering.h"
 #include "analytics/driver/Analytics.h"
 #include "backend/account/AccountService.h"
+#include "battle/screens/LevelUpDialog.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LoopScroller.h"
@@ -367,6 +368,60 @@ TEST_P(KeysAlone, TheNewsCarouselHoldsStillUnderTheFocusAndTurnsByKeys) {
     EXPECT_GT(passing.size(), 1);
     ExpectTheRingOn(KeySteering::ControlOf("HomeScreen/Play"));
     EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+/// Held down as the hero walks: a key on the keyboard, the left stick leaning that way on the pad.
+void HoldTheWalk(UIDriver& ui, bool pad, EKey key, Vector2 lean) {
+    if (pad) {
+        ui.Send(StickInput{.stick = EStick::LeftStick, .value = lean});
+    } else {
+        ui.Send(KeyInput{.key = key, .down = lean != Vector2(0)});
+    }
+}
+
+TEST_P(KeysAlone, AKeyHeldFromTheBattlePressesNothingInItsDialogs) {
+    BattleHarness game({.quiet = true});
+    UIDriver ui(game);
+    KeySteering keys(game, GetParam());
+    const EKey submit = IsPad() ? EKey::PadSouth : EKey::Enter;
+    const auto offer = [] { return Scenes::FindAll<Orbisvale::UI::LevelUpDialog>(); };
+
+    const auto walk = [&](EKey key, Vector2 lean) { HoldTheWalk(ui, IsPad(), key, lean); };
+    walk(EKey::D, Vector2(1, 0));
+    game.Advance(1);
+    BattleHarness::Hero().CheatLevelUp();
+    ASSERT_TRUE(game.RunUntil([&] { return !offer().empty(); }, 5));
+    const auto dialog = offer().at(0);
+    const auto firstCard = dialog->CurrentCard();
+    game.Advance(2);
+    EXPECT_EQ(dialog->CurrentCard(), firstCard) << "the held walk moved the highlight";
+    walk(EKey::D, Vector2(0));
+    keys.Step(/*right=*/true);
+    const auto chosen = dialog->CurrentCard();
+    EXPECT_NE(chosen, firstCard);
+    // Space is the ultimate's, which the cards leave alone; south stays the pad's.
+    if (!IsPad()) {
+        keys.Key(EKey::Space);
+        game.Advance(0.5f);
+        EXPECT_FALSE(offer().empty()) << "Space picked a card";
+    }
+    keys.Key(submit);
+    ASSERT_TRUE(game.RunUntil([&] { return offer().empty(); }, 5));
+
+    // Dying with the walk held and the ultimate's button tapped: the result chooses nothing, and shows at once where
+    // the next press acts.
+    walk(EKey::Left, Vector2(-1, 0));
+    game.Advance(0.5f);
+    BattleHarness::Kill(BattleHarness::Hero());
+    keys.Key(IsPad() ? EKey::PadWest : EKey::Space);
+    ui.Wait("BattleResultDialog");
+    keys.Key(IsPad() ? EKey::PadWest : EKey::Space);
+    game.Advance(2);
+    ASSERT_TRUE(UIDriver::Find("BattleResultDialog")) << "something chose for the player";
+    ExpectTheRingOn(KeySteering::ControlOf("BattleResultDialog/Window/Actions/Home"));
+    walk(EKey::Left, Vector2(0));
+    keys.Key(submit);
+    ui.Wait("HomeScreen");
 }
 
 INSTANTIATE_TEST_SUITE_P(ByKeysOrPad, KeysAlone, testing::Values(EDevice::Keyboard, EDevice::Pad),
