@@ -18,6 +18,8 @@
 #include "framework/services/ServiceLocator.h"
 #include "home/HomeScreen.h"
 #include "home/HomeServices.h"
+#include "home/roster/HeroRosterScreen.h"
+#include "home/shop/ShopScreen.h"
 #include "skills/skills/BaseSkill.h"
 #include "support/game/BattleHarness.h"
 #include "support/game/HomeWalk.h"
@@ -301,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(ByKeysOrPad, FirstDay, testing::Values(EDevice::Keyboar
 
 /// One view or turn of the game at a time, by the keyboard alone or the pad alone.
 class KeysAlone : public testing::TestWithParam<EDevice> {
-protected:
+public:
     bool IsPad() const { return GetParam() == EDevice::Pad; }
 
     /// After a press: the next press acts on the control that the ring shows.
@@ -422,6 +424,42 @@ TEST_P(KeysAlone, AKeyHeldFromTheBattlePressesNothingInItsDialogs) {
     walk(EKey::Left, Vector2(0));
     keys.Key(submit);
     ui.Wait("HomeScreen");
+}
+
+/// The pad's shoulder, and what it starts settled.
+void Shoulder(MenuHarness& game, KeySteering& pad, EKey key) {
+    pad.Key(key);
+    game.Settle();
+}
+
+// The pad's shoulders turn the tabs, and the ring goes with them: south then presses the tab shown.
+TEST(KeysAloneByPad, TheRingFollowsTheHeroTabThatTheShouldersChose) {
+    MenuHarness game({.ownsEverything = true});
+    KeySteering pad(game, EDevice::Pad);
+    game.OpenScreen<HeroRosterScreen>();
+    pad.Press("Details");
+    game.Settle();
+    Shoulder(game, pad, EKey::PadRightShoulder);
+    ASSERT_TRUE(UIDriver::Find("WeaponTab/On"));
+    KeysAlone::ExpectTheRingOn(KeySteering::ControlOf("WeaponTab"));
+    pad.Submit();
+    game.Settle();
+    EXPECT_TRUE(UIDriver::Find("WeaponTab/On")) << "south went back to the other tab";
+}
+
+// From a page whose controls go with it, too.
+TEST(KeysAloneByPad, TheRingFollowsTheShopTabThatTheShouldersChose) {
+    MenuHarness game({.core = 1000});
+    KeySteering pad(game, EDevice::Pad);
+    game.OpenScreen<ShopScreen>();
+    pad.Press("Tabs/Tab1");
+    game.Settle();
+    pad.Focus(game.ui.Wait("Bram")->Parent()->Find("Buy")->GetComponent<Control>(), "Bram's Buy");
+    Shoulder(game, pad, EKey::PadRightShoulder);
+    ASSERT_TRUE(UIDriver::Find("Tabs/Tab2/On"));
+    KeysAlone::ExpectTheRingOn(KeySteering::ControlOf("Tabs/Tab2"));
+    Shoulder(game, pad, EKey::PadLeftShoulder);
+    KeysAlone::ExpectTheRingOn(KeySteering::ControlOf("Tabs/Tab1"));
 }
 
 INSTANTIATE_TEST_SUITE_P(ByKeysOrPad, KeysAlone, testing::Values(EDevice::Keyboard, EDevice::Pad),
