@@ -9,6 +9,7 @@
 #include "analytics/driver/Analytics.h"
 #include "backend/account/AccountService.h"
 #include "battle/screens/LevelUpDialog.h"
+#include "engine/platform/Browser.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LoopScroller.h"
@@ -148,6 +149,7 @@ protected:
         EXPECT_FALSE(UIDriver::Find("ChangeNamePopup"));
         EXPECT_EQ(GameData().UserData->username, "Dawn_Rider-7");
         EXPECT_TRUE(ui.Find("#" + GameData().UserData->code + " Dawn_Rider-7"));
+        EXPECT_EQ(KeySteering::Focused(), KeySteering::ControlOf("ChangeName")) << "back on the pencil";
     }
 
     void ChangeAVolumeAndTheStatistics() {
@@ -460,6 +462,64 @@ TEST(KeysAloneByPad, TheRingFollowsTheShopTabThatTheShouldersChose) {
     KeysAlone::ExpectTheRingOn(KeySteering::ControlOf("Tabs/Tab2"));
     Shoulder(game, pad, EKey::PadLeftShoulder);
     KeysAlone::ExpectTheRingOn(KeySteering::ControlOf("Tabs/Tab1"));
+}
+
+// However a layer closes, the focus goes back to what opened it.
+TEST_P(KeysAlone, TheFocusGoesBackToWhatOpenedALayer) {
+    MenuHarness game({});
+    KeySteering keys(game, GetParam());
+    // The day's news, one over the next, which the home screen opens by itself.
+    OpenHome(game, keys);
+    ExpectTheRingOn(KeySteering::ControlOf("HomeScreen/Play"));
+
+    keys.Press("ChangeName");
+    game.Settle();
+    // Under the loading overlay for a while.
+    game.DelayNextReply("PUT", "user/username", 1);
+    if (IsPad()) {
+        keys.TypeOnScreen("Dawn");
+        keys.PressDone();
+    } else {
+        game.ui.Type("Dawn");
+        keys.Key(EKey::Enter);
+    }
+    game.ui.WaitUntilGone("ChangeNamePopup");
+    game.Settle();
+    ExpectTheRingOn(KeySteering::ControlOf("ChangeName"));
+}
+
+// The terms are shown anew after the player went back from declining them, with the focus where it was.
+TEST_P(KeysAlone, GoingBackFromDecliningTheTermsStartsOnDecline) {
+    GameHarness game;
+    HomeWalk walk(game);
+    UIDriver ui(game);
+    KeySteering keys(game, GetParam());
+    constexpr const char* kDecline = "AgreementPopup/Window/Body/Actions/Reject";
+    keys.Press("Login/Guest");
+    walk.Settle();
+    keys.Press(kDecline);
+    walk.Settle();
+    keys.Press("Go back");
+    walk.Settle();
+    ASSERT_TRUE(UIDriver::CanTap(kDecline));
+    ExpectTheRingOn(KeySteering::ControlOf(kDecline));
+}
+
+// The address that no browser took can only be read and copied: the first press copies it.
+TEST_P(KeysAlone, TheCheckoutAddressStartsWhereAPressActs) {
+    MenuHarness game({});
+    Browser::SetOpener([](const std::string&) { return false; });
+    KeySteering keys(game, GetParam());
+    game.OpenScreen<ShopScreen>();
+    keys.Press("Core");
+    game.Settle();
+    keys.Focus(game.ui.Wait("300 Core")->Parent()->Find("Buy")->GetComponent<Control>(), "the Buy of 300 Core");
+    keys.Submit();
+    game.Settle();
+    keys.Press("Confirm");
+    game.ui.Wait("Pay in Your Browser");
+    game.Settle();
+    ExpectTheRingOn(KeySteering::ControlOf("CheckoutAddressDialog/Window/Actions/Copy"));
 }
 
 INSTANTIATE_TEST_SUITE_P(ByKeysOrPad, KeysAlone, testing::Values(EDevice::Keyboard, EDevice::Pad),

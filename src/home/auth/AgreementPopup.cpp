@@ -109,6 +109,12 @@ Task<> AgreementPopup::OnAcceptButtonClick() {
     if (!IsDestroyed()) Answer(true);
 }
 
+AgreementPopup& AgreementPopup::StartOnDecline() {
+    acceptButton->initialFocus = false;
+    rejectButton->initialFocus = true;
+    return *this;
+}
+
 void AgreementPopup::OnRejectButtonClick() {
     if (!std::exchange(wasPressed, true)) Answer(false);
 }
