@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "engine/core/Shared.h"
 #include "engine/input/InputBindings.h"
@@ -109,6 +110,71 @@ bool IsInRow(const Area& from, const Area& to) {
     return to.min.y < from.max.y && from.min.y < to.max.y;
 }
 
+/// As the screen reads: row by row from the top, and from left to right within a row. A row is what overlaps the
+/// topmost of it from top to bottom; what stands at one place stays in the order of the templates.
+void SortInReadingOrder(std::vector<std::pair<Area, std::size_t>>& places) {
+    std::ranges::sort(places, [](const auto& a, const auto& b) {
+        return std::pair(-a.first.max.y, a.second) < std::pair(-b.first.max.y, b.second);
+    });
+    for (auto row = places.begin(); row != places.end();) {
+        const auto end = std::find_if(std::next(row), places.end(), [&](const auto& place) {
+            return !(place.first.min.y < row->first.max.y && row->first.min.y < place.first.max.y);
+        });
+        std::sort(row, end, [](const auto& a, const auto& b) {
+            return std::pair(a.first.min.x, a.second) < std::pair(b.first.min.x, b.second);
+        });
+        row = end;
+    }
+}
+
+/// Reading order, part by part: the parts of a view are read as the screen reads, and each part whole before the
+/// next, so that a column beside another is not read across. Each control's key is its place among its siblings at
+/// every level from the top down.
+class ReadingOrder {
+public:
+    std::vector<int> KeyOf(const Node& node) {
+        std::vector<int> key;
+        for (const Node* at = &node; at->Parent(); at = at->Parent().Get()) key.push_back(PlaceOf(*at));
+        std::ranges::reverse(key);
+        return key;
+    }
+
+private:
+    int PlaceOf(const Node& node) {
+        const Node* parent = node.Parent().Get();
+        auto [found, fresh] = places.try_emplace(parent);
+        if (fresh) {
+            std::vector<std::pair<Area, std::size_t>> children;
+            const std::vector<Ref<Node>> all = parent->Children();
+            for (std::size_t index = 0; index < all.size(); ++index) {
+                const Ref<Rect> rect = Rect::Of(all[index].Get());
+                if (all[index]->IsActiveInScene() && rect) children.emplace_back(rect->ScreenArea(), index);
+            }
+            SortInReadingOrder(children);
+            for (std::size_t place = 0; place < children.size(); ++place) {
+                found->second[all[children[place].second].Get()] = static_cast<int>(place);
+            }
+        }
+        const auto place = found->second.find(&node);
+        return place != found->second.end() ? place->second : -1;
+    }
+
+    std::map<const Node*, std::map<const Node*, int>> places;
+};
+
+template <class Targets>
+void SortInReadingOrder(Targets& targets) {
+    ReadingOrder reading;
+    std::vector<std::pair<std::vector<int>, std::size_t>> keys;
+    for (std::size_t index = 0; index < targets.size(); ++index) {
+        keys.emplace_back(reading.KeyOf(*targets[index].control->GetNode()), index);
+    }
+    std::ranges::sort(keys);
+    Targets sorted;
+    for (const auto& [key, index] : keys) sorted.push_back(std::move(targets[index]));
+    targets = std::move(sorted);
+}
+
 /// The target that is the control, or stands where it stood when that has gone.
 template <class Targets>
 auto FindSeen(Targets& targets, const auto& seen) -> decltype(&targets.front()) {
@@ -213,8 +279,10 @@ void Navigator::Remember(const Ref<Control>& control) {
 }
 
 std::vector<Ref<Control>> Navigator::Reachable() {
+    std::vector<Target> targets = Targets();
+    SortInReadingOrder(targets);
     std::vector<Ref<Control>> controls;
-    for (const Target& target : Targets()) controls.push_back(target.control);
+    for (const Target& target : targets) controls.push_back(target.control);
     return controls;
 }
 
@@ -310,7 +378,8 @@ void Navigator::Step(Vector2 direction) {
 }
 
 void Navigator::Cycle(int step) {
-    const std::vector<Target> targets = Targets();
+    std::vector<Target> targets = Targets();
+    SortInReadingOrder(targets);
     const std::optional<Target> current = Current();
     if (targets.empty()) return;
     if (!current) return Focus(step > 0 ? targets.front() : targets.back());

@@ -50,7 +50,8 @@ public:
     /// Once a frame, after the updates: while the ring is shown, a focus that can no longer be reached goes back to
     /// the last one that can, or to the first control of what is now on top.
     void KeepFocus();
-    /// The controls that keys can reach now, in reading order: the order of their templates, as they are painted.
+    /// The controls that keys can reach now, in the order that Tab takes: as the screen reads, row by row from the
+    /// top and from left to right within a row.
     std::vector<Ref<Control>> Reachable();
     /// Whether keys can reach this control now.
     bool CanReach(const Control& control);

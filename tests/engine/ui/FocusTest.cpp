@@ -392,3 +392,24 @@ TEST_F(Focus, ThePadsShouldersStepTheTopmostRowOfTabs) {
     ui.Key(EKey::PadRightShoulder);
     EXPECT_THAT(tabs->steps, ElementsAre(1, -1, 1)) << "not under a cover";
 }
+
+// As the screen reads, whatever the order of the templates: a row from left to right, then the next row down; and a
+// column beside another whole, before the other.
+TEST(FocusOrder, TabGoesAsTheScreenReadsPartByPart) {
+    UIFixture f(R"("Left": {"Rect": {"anchor": "fill-left", "width": 800}, "Column": {"padding": 32, "gap": 16},
+                            "children": {
+                    "Legal": {"Rect": {"height": 100}, "children": {
+                        "Terms": {"extends": "Kit/Button", "Rect": {"anchor": "right", "width": 200}},
+                        "Privacy": {"extends": "Kit/Button", "Rect": {"anchor": "center", "width": 200}},
+                        "Stats": {"extends": "Kit/Button", "Rect": {"anchor": "left", "width": 200}}}},
+                    "Nothing": {"Rect": {"height": 0}},
+                    "Below": {"extends": "Kit/Button"}}},
+                   "Right": {"Rect": {"anchor": "fill-right", "width": 800}, "Column": {"padding": 32, "gap": 16},
+                             "children": {"Upper": {"extends": "Kit/Button"}, "Lower": {"extends": "Kit/Button"}}})");
+    std::vector<std::string> walked;
+    for (int press = 0; press < 7; ++press) {
+        f.ui.Key(EKey::Tab);
+        walked.push_back(Focused());
+    }
+    EXPECT_THAT(walked, ElementsAre("Stats", "Privacy", "Terms", "Below", "Upper", "Lower", "Stats"));
+}
