@@ -29,6 +29,8 @@ public:
     virtual void OnSubmit() {}
     /// A key or button presses it, unless a group that holds it is still opening.
     void Submit();
+    /// What the focus ring goes round while it is on this control: by default the control itself.
+    virtual const Node* RingedPart() const { return GetNode().Get(); }
 
     void OnDisabled() override;
 

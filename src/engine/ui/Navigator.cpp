@@ -450,12 +450,27 @@ void Navigator::Focus(const Target& target) {
     target.control->Select();
 }
 
-void Navigator::PaintRing(const std::vector<UIItem>& items, DrawList& list) {
+const UIItem* Navigator::RingedItem(const std::vector<UIItem>& items) {
     const Ref<Control>& selected = system.Selected();
-    if (!ringShown || !selected) return;
-    const auto found =
-        std::ranges::find_if(items, [&](const UIItem& item) { return item.rect->GetNode() == selected->GetNode(); });
-    if (found == items.end() || !TargetOf(items, static_cast<std::size_t>(found - items.begin()))) return;
+    if (!ringShown || !selected) return nullptr;
+    const auto itemOf = [&](const Node* node) {
+        return std::ranges::find_if(items, [&](const UIItem& item) { return item.rect->GetNode() == node; });
+    };
+    const auto control = itemOf(selected->GetNode().Get());
+    if (control == items.end() || !TargetOf(items, static_cast<std::size_t>(control - items.begin()))) return nullptr;
+    const auto part = itemOf(selected->RingedPart());
+    return &*(part != items.end() ? part : control);
+}
+
+Area Navigator::RingArea() {
+    const std::vector<UIItem> items = system.ScreenItems();
+    const UIItem* ringed = RingedItem(items);
+    return ringed ? ringed->Bounds() : Area{};
+}
+
+void Navigator::PaintRing(const std::vector<UIItem>& items, DrawList& list) {
+    const UIItem* found = RingedItem(items);
+    if (!found) return;
 
     const FocusRing& look = Shared<Theme>().focusRing;
     const float unit = found->pixelsPerUnit;

@@ -56,6 +56,8 @@ public:
     /// Whether keys can reach this control now.
     bool CanReach(const Control& control);
     void PaintRing(const std::vector<UIItem>& items, DrawList& list);
+    /// Where the ring is drawn, inside its gap; empty while it is not.
+    Area RingArea();
 
 private:
     /// A control, and where it stood, which finds it again in a view that was built anew.
@@ -78,6 +80,8 @@ private:
     };
 
     std::vector<Target> Targets();
+    /// The item that the ring goes round; none while it is not drawn.
+    const UIItem* RingedItem(const std::vector<UIItem>& items);
     std::optional<Target> TargetOf(const std::vector<UIItem>& items, std::size_t index);
     std::optional<Target> Current();
     void Step(Vector2 direction);

@@ -50,6 +50,9 @@ public:
     /// The selected control while keys can reach it, which is when the ring shows it if keys or a pad are in use.
     Ref<Control> Focused();
     bool IsFocusRingShown() const;
+    /// What the ring goes round now, in screen pixels: the focused control, or the part of it that a press chooses;
+    /// empty while no ring is drawn.
+    Area FocusRingArea();
     /// What the arrow keys and Tab can reach now, in reading order: the topmost layer that takes input.
     std::vector<Ref<Control>> NavigableControls();
     /// For a game's handler of steps that leaves a direction to the interface: the focus moves as the arrow key would

@@ -41,6 +41,10 @@ bool UISystem::IsFocusRingShown() const {
     return navigator->IsRingShown();
 }
 
+Area UISystem::FocusRingArea() {
+    return navigator->RingArea();
+}
+
 std::vector<Ref<Control>> UISystem::NavigableControls() {
     return navigator->Reachable();
 }

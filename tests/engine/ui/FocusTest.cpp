@@ -8,6 +8,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/TabStepper.h"
 #include "engine/ui/TextField.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UIGroup.h"
 
 using namespace Engine;
@@ -412,4 +413,19 @@ TEST(FocusOrder, TabGoesAsTheScreenReadsPartByPart) {
         walked.push_back(Focused());
     }
     EXPECT_THAT(walked, ElementsAre("Stats", "Privacy", "Terms", "Below", "Upper", "Lower", "Stats"));
+}
+
+// A switch between two choices rings the one that Enter would make, and the ring moves as it switches.
+TEST(FocusOnASwitch, TheRingGoesRoundTheChoiceThatAPressMakes) {
+    UIFixture f(R"("Switch": {"Rect": {"size": [600, 100]}, "Panel": {"style": "well"},
+                              "Toggle": {"onChoice": "./Endless", "offChoice": "./Mission"}, "children": {
+                    "Mission": {"Rect": {"anchor": [0, 0, 0.5, 1]}, "Label": {"text": "Mission"}},
+                    "Endless": {"Rect": {"anchor": [0.5, 0, 1, 1]}, "Label": {"text": "Endless"}}}})");
+    const auto area = [&](std::string_view name) { return Rect::Of(f.NodeNamed(name))->ScreenArea(); };
+    f.ui.Key(EKey::Tab);
+    const auto ringed = [] { return Shared<UISystem>().FocusRingArea(); };
+    EXPECT_EQ(ringed().Center(), area("Endless").Center());
+    f.ui.Key(EKey::Enter);
+    EXPECT_TRUE(f.Get<Toggle>("Switch")->IsOn());
+    EXPECT_EQ(ringed().Center(), area("Mission").Center());
 }
