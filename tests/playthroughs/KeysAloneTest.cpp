@@ -179,10 +179,13 @@ protected:
         Press("Back");
     }
 
-    /// Its tooltip closes at a tap beside it, which the keys walk past.
+    /// Its tooltip closes at a tap beside it, which the keys walk past, and as the focus leaves the talent.
     void ReadATalent() {
         Press("Talent1");
         ASSERT_TRUE(UIDriver::Find("HeroPart/Tooltip"));
+        keys.Focus("Talent2");
+        EXPECT_FALSE(UIDriver::Find("HeroPart/Tooltip")) << "the tooltip of the talent left behind";
+        Press("Talent1");
         const std::pair<EKey, EKey> steps[] = {
             {EKey::Up, EKey::PadUp},     {EKey::Up, EKey::PadUp},     {EKey::Right, EKey::PadRight},
             {EKey::Down, EKey::PadDown}, {EKey::Left, EKey::PadLeft}, {EKey::Tab, EKey::PadDown},
