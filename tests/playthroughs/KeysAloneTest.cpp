@@ -525,6 +525,25 @@ TEST_P(KeysAlone, TheCheckoutAddressStartsWhereAPressActs) {
     ExpectTheRingOn(KeySteering::ControlOf("CheckoutAddressDialog/Window/Actions/Copy"));
 }
 
+// With a pad there from the start, or a key pressed before the first screen, the first press acts: the ring is on
+// the main control from the first frame that shows it.
+TEST_P(KeysAlone, TheFirstScreenStartsWithTheRingOnItsMainControl) {
+    GameHarness game;
+    UIDriver ui(game);
+    HomeWalk walk(game);
+    if (IsPad()) {
+        ui.Send(PadPlugged{});
+    } else {
+        ui.Key(EKey::Down);
+    }
+    ui.Wait("Play as guest");
+    game.Frame();
+    ExpectTheRingOn(KeySteering::ControlOf("Login/Guest"));
+    KeySteering(game, GetParam()).Submit();
+    walk.Settle();
+    EXPECT_TRUE(UIDriver::Find("AgreementPopup")) << "the first press only showed the ring";
+}
+
 INSTANTIATE_TEST_SUITE_P(ByKeysOrPad, KeysAlone, testing::Values(EDevice::Keyboard, EDevice::Pad),
                          [](const auto& info) { return info.param == EDevice::Pad ? "Pad" : "Keyboard"; });
 
