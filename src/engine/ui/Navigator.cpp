@@ -9,8 +9,6 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/PageScroller.h"
 #include "engine/ui/PageTurner.h"
 #include "engine/ui/Rect.h"
@@ -33,9 +31,6 @@ constexpr float kAhead = 1;
 /// How much more straying to the side counts against a control than distance straight ahead.
 constexpr float kSidewaysWeight = 3;
 constexpr std::size_t kRecentLength = 32;
-/// A control that takes more of the screen than this is an area to tap beside what lies over it, as one that closes a
-/// panel is, and never a stop of the keys.
-constexpr float kMostOfTheScreen = 0.5f;
 
 std::optional<Vector2> DirectionOf(EKey key) {
     const ControlKeys& keys = Shared<InputBindings>().controls;
@@ -48,26 +43,6 @@ std::optional<Vector2> DirectionOf(EKey key) {
 
 Area WholeScreen() {
     return {Vector2(0), Vector2(Screen::Size())};
-}
-
-bool CoversTheScreen(const Area& bounds) {
-    const Area screen = WholeScreen();
-    const Area shown = bounds.Within(screen);
-    if (shown.IsEmpty()) return false;
-    return shown.Size().x * shown.Size().y > kMostOfTheScreen * screen.Size().x * screen.Size().y;
-}
-
-bool Paints(const Graphic& graphic) {
-    if (!graphic.IsEnabled() || graphic.Alpha() <= 0) return false;
-    if (const auto* label = dynamic_cast<const Label*>(&graphic)) return !label->GetText().empty();
-    const auto* image = dynamic_cast<const Image*>(&graphic);
-    return !image || dynamic_cast<const Panel*>(image) || image->GetSprite();
-}
-
-/// Whether anything in the branch paints: a control that is only a clear area to tap is not seen.
-bool IsSeen(const Node& node) {
-    const auto graphics = node.FindComponentsBelow<Graphic>();
-    return std::ranges::any_of(graphics, [](const Ref<Graphic>& graphic) { return Paints(*graphic); });
 }
 
 /// The scroll view whose content holds the node, if any.
@@ -110,16 +85,22 @@ bool IsInRow(const Area& from, const Area& to) {
     return to.min.y < from.max.y && from.min.y < to.max.y;
 }
 
-/// As the screen reads: row by row from the top, and from left to right within a row. A row is what overlaps the
-/// topmost of it from top to bottom; what stands at one place stays in the order of the templates.
+/// Whether each lies across the other's middle from top to bottom, as parts of one row do. A part as tall as the
+/// screen is not in a row with one along its bottom edge.
+bool ShareARow(const Area& one, const Area& other) {
+    const auto across = [](const Area& area, float y) { return area.min.y <= y && y <= area.max.y; };
+    return across(one, other.Center().y) && across(other, one.Center().y);
+}
+
+/// As the screen reads: row by row from the top, and from left to right within a row. What stands at one place stays
+/// in the order of the templates.
 void SortInReadingOrder(std::vector<std::pair<Area, std::size_t>>& places) {
     std::ranges::sort(places, [](const auto& a, const auto& b) {
-        return std::pair(-a.first.max.y, a.second) < std::pair(-b.first.max.y, b.second);
+        return std::pair(-a.first.Center().y, a.second) < std::pair(-b.first.Center().y, b.second);
     });
     for (auto row = places.begin(); row != places.end();) {
-        const auto end = std::find_if(std::next(row), places.end(), [&](const auto& place) {
-            return !(place.first.min.y < row->first.max.y && row->first.min.y < place.first.max.y);
-        });
+        const auto end = std::find_if(std::next(row), places.end(),
+                                      [&](const auto& place) { return !ShareARow(row->first, place.first); });
         std::sort(row, end, [](const auto& a, const auto& b) {
             return std::pair(a.first.min.x, a.second) < std::pair(b.first.min.x, b.second);
         });
@@ -306,9 +287,11 @@ std::optional<Navigator::Target> Navigator::TargetOf(const std::vector<UIItem>& 
     const UIItem& item = items[index];
     const Ref<Node>& node = item.rect->GetNode();
     const Ref<Control> control = node->GetComponent<Control>();
-    if (!control || !control->IsAtWork() || !control->IsInteractable() || item.tint.a <= 0) return std::nullopt;
+    if (!control || !control->IsAtWork() || !control->IsInteractable() || !control->focusable || item.tint.a <= 0) {
+        return std::nullopt;
+    }
     const Area area = item.transform.Around(item.area);
-    if (area.IsEmpty() || CoversTheScreen(item.Bounds()) || !IsSeen(*node)) return std::nullopt;
+    if (area.IsEmpty()) return std::nullopt;
 
     // A control that its list has scrolled away can still be reached, through the list, unless something covers that.
     const Ref<ScrollView> scroller = ScrollerOf(*node);

@@ -1,7 +1,7 @@
 /// Moves the focus among the controls by keys and pad: to the nearest in a direction, in reading order, by pages; and
 /// gives a screen, popup or dialog that opens its first control, and the control that opened it back when it closes.
 /// Only what a tap would reach now takes part, which is the topmost layer that takes input, and nothing under an
-/// overlay; and only what is seen and smaller than the screen, so never an area that closes what lies over it.
+/// overlay; and never an area that its template says is only there to be tapped.
 #pragma once
 
 #include <optional>

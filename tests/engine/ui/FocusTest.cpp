@@ -237,21 +237,24 @@ TEST_F(Focus, AGameThatHasTheArrowsCanLeaveSomeStepsToTheFocus) {
 }
 
 // An area that only takes taps, clear or over the whole screen as one that closes a panel is, is never a stop.
-TEST(FocusStops, NeitherAClearAreaNorOneOverTheWholeScreenIsAStop) {
-    UIFixture f(R"("Shade": {"Panel": {"color": "ground/0.45"}, "Button": {}},
-                   "Clear": {"Rect": {"anchor": "left", "size": [200, 100]}, "Panel": {"color": "clear"}, "Button": {}},
-                   "Empty": {"extends": "Kit/Button", "Rect": {"anchor": "top", "size": [200, 100]},
-                             "Panel": {"color": "clear"}},
-                   "Seen": {"extends": "Kit/Button", "Rect": {"anchor": "right", "size": [200, 100]}})");
+// What a template marks as only there to be tapped is never a stop, however it looks; all else that a tap reaches is.
+TEST(FocusStops, OnlyWhatTheTemplateMarksForTapsIsNoStop) {
+    UIFixture f(R"("Shade": {"Panel": {"color": "ground/0.45"}, "Button": {"focusable": false}},
+                   "Clear": {"Rect": {"anchor": "left", "size": [200, 100]}, "Panel": {"color": "clear"},
+                             "Button": {"focusable": false}},
+                   "Seen": {"extends": "Kit/Button", "Rect": {"anchor": "right", "size": [200, 100]}},
+                   "Wide": {"extends": "Kit/Button", "Rect": {"anchor": "fill-bottom", "height": 300}})");
     std::vector<std::string> reachable;
     for (const Ref<Control>& control : Shared<UISystem>().NavigableControls()) {
         reachable.push_back(control->GetNode()->name);
     }
-    EXPECT_THAT(reachable, ElementsAre("Seen"));
-    for (const EKey key : {EKey::Tab, EKey::Tab, EKey::Left, EKey::Up}) {
+    EXPECT_THAT(reachable, ElementsAre("Seen", "Wide"));
+    std::vector<std::string> walked;
+    for (const EKey key : {EKey::Tab, EKey::Tab, EKey::Tab, EKey::Left, EKey::Up}) {
         f.ui.Key(key);
-        EXPECT_EQ(Focused(), "Seen");
+        walked.push_back(Focused());
     }
+    EXPECT_THAT(walked, ElementsAre("Seen", "Wide", "Seen", "Wide", "Seen")) << "never the shade nor the clear area";
 }
 
 // A step across stays in its row at the row's end, and goes to another only from a control that is alone in its own;
