@@ -495,7 +495,6 @@ TEST_P(KeysAlone, TheFocusGoesBackToWhatOpenedALayer) {
 TEST_P(KeysAlone, GoingBackFromDecliningTheTermsStartsOnDecline) {
     GameHarness game;
     HomeWalk walk(game);
-    UIDriver ui(game);
     KeySteering keys(game, GetParam());
     constexpr const char* kDecline = "AgreementPopup/Window/Body/Actions/Reject";
     keys.Press("Login/Guest");

@@ -175,7 +175,7 @@ bool IsStanding(const Ref<Control>& control) {
 
 }  // namespace
 
-// Then it shows its own choice, as a battle does, and no focus is forced on anything.
+// Then it shows its own choice, and no focus is forced on anything.
 bool Navigator::GameHasTheArrows() {
     const Input& input = Shared<Input>();
     return std::ranges::any_of(Shared<InputBindings>().controls.down, [&](EKey key) { return input.IsClaimed(key); });
@@ -350,7 +350,8 @@ void Navigator::Step(Vector2 direction) {
         }
     }
     // At the end of a row the focus stays in it, rather than jumping across to another row off to the side. Up and
-    // down go on to the next column, as the world map needs to reach its back button.
+    // down go on to the nearest control in the next column when their own has none that way, so that a control alone
+    // in a corner can still be reached.
     const bool offToTheSide = best && bestDistance.first;
     if (across && offToTheSide && std::ranges::any_of(targets, [&](const Target& target) {
             return target.control != current->control && IsInRow(current->area, target.area);

@@ -31,7 +31,7 @@ public:
     /// before the player could see what is there, and was meant for what lay beneath. Taps are not held back.
     float openingSeconds = 0;
     /// Of the interface's keys that press the focused control, those that do in the branch; all of them when empty.
-    /// A view over the battle keeps to Enter and the pad's south, so that Space stays the battle's.
+    /// A view over a game that binds Space keeps to Enter and the pad's south, so that Space stays the game's.
     std::vector<EKey> submitKeys;
 
 private:
