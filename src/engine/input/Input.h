@@ -41,11 +41,11 @@ public:
     void Feed(InputEvent event) { queue.push_back(std::move(event)); }
 
     bool IsDown(EKey key) const { return keys[static_cast<std::size_t>(key)]; }
-    /// Down, and pressed since the last `HoldBackHeldKeys`: what a step or a button of the action maps hears.
+    /// Down, and pressed since the last `HoldBackHeldKeys`: what a step of the action maps hears.
     bool IsPressedAfresh(EKey key) const { return IsDown(key) && !heldBack[static_cast<std::size_t>(key)]; }
     /// Every key, button and lean held now presses nothing until it is let go and pressed again: it stops
-    /// repeating, and the steps and buttons of the action maps no longer see it held (what a stick or keys steer
-    /// still does). For a view that appears while the player is holding something meant for what was there before.
+    /// repeating, and the steps of the action maps no longer see it held (what keys steer, and a button held down,
+    /// go on). For a view that appears while the player is holding something meant for what was there before.
     void HoldBackHeldKeys();
     /// Zero within the dead zone, and never longer than 1.
     Vector2 Stick(EStick stick) const { return sticks[static_cast<std::size_t>(stick)]; }

@@ -31,7 +31,8 @@ constexpr float kStepThreshold = 0.5f;
 
 struct BindingReader {
     const Input& input;
-    /// Steps and buttons hear only what was pressed since keys were last held back.
+    /// Steps hear only what was pressed since keys were last held back. A button fires only as it goes down anyway,
+    /// and one held to aim must go on.
     bool afresh;
 
     float Weight(EKey key) const { return (afresh ? input.IsPressedAfresh(key) : input.IsDown(key)) ? 1 : 0; }
@@ -63,7 +64,7 @@ Vector2 ActionBindings::Read(const Input& input) const {
                            std::get<EStick>(binding) == EStick::LeftStick;
         const Binding read =
             leans ? Binding(KeyCross{EKey::StickUp, EKey::StickDown, EKey::StickLeft, EKey::StickRight}) : binding;
-        const Vector2 value = std::visit(BindingReader{input, kind != EActionKind::Vector}, read);
+        const Vector2 value = std::visit(BindingReader{input, kind == EActionKind::Step}, read);
         if (value == Vector2(0)) continue;
         if (kind == EActionKind::Button) return {1, 0};
         return kind == EActionKind::Step ? AsStep(value) : value;

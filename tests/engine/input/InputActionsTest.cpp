@@ -162,7 +162,8 @@ TEST_F(Actions, TheDeviceLastUsedIsTheOneThatLastPressedOrLeaned) {
     EXPECT_EQ(changes.size(), 7u) << "once for each change";
 }
 
-// As a view appears over the battle: what is held then is the battle's, until it is let go and pressed again.
+// As a view appears over the battle: what is held then is the battle's, until it is let go and pressed again. A button
+// fires only as it goes down anyway, and one held down, as to aim, goes on.
 TEST_F(Actions, AKeyHeldBackPressesNothingUntilPressedAgain) {
     input->SwitchMap("UI");
     Listen("UI", "Navigate");
@@ -176,10 +177,8 @@ TEST_F(Actions, AKeyHeldBackPressesNothingUntilPressedAgain) {
     harness.Advance(1);
     Hold(EKey::W);
     ui.Send(KeyInput{EKey::W, false});
-    EXPECT_THAT(Heard(), ElementsAre("Cancelled 0.0 0.0", "Cancelled 0.0 0.0", "Started 0.0 1.0", "Performed 0.0 1.0",
-                                     "Cancelled 0.0 0.0"))
-        << "let go of at once, no repeat, and W alone steps";
-
+    EXPECT_THAT(Heard(), ElementsAre("Cancelled 0.0 0.0", "Started 0.0 1.0", "Performed 0.0 1.0", "Cancelled 0.0 0.0"))
+        << "the step let go of at once, no repeat, W alone steps, and the button held down stays so";
     for (const EKey key : {EKey::D, EKey::Enter}) ui.Send(KeyInput{key, false});
     ui.Send(StickInput{EStick::LeftStick, {}});
     Heard();
