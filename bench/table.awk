@@ -10,10 +10,13 @@
     found[name, key] = $2
 }
 
+# A figure that is missing is said on the error output, and its row says so instead of a number: the rest of the table
+# is still printed, and the run fails at the end. 1 stands in for it, so that a ratio of it is no division by zero.
 function figure(name, key) {
     if ((name, key) in found && !((name, "error_occurred") in found)) return found[name, key] + 0
     print "No figure for " key " of " name > "/dev/stderr"
-    exit 1
+    missing = missingInRow = 1
+    return 1
 }
 
 function cpu(name) { return figure(name, "cpu_time") }
@@ -23,6 +26,11 @@ function wall(name) { return figure(name, "real_time") }
 
 # `aim` is "≤ N", "≥ N" or empty.
 function row(what, name, aim, value, unit,    part, missed) {
+    if (missingInRow) {
+        missingInRow = 0
+        printf "| %s | `%s` | %s | no figure |\n", what, name, aim == "" ? "" : aim unit
+        return
+    }
     if (split(aim, part, " ")) {
         missed = part[1] == "≤" ? value > part[2] + 0 : value < part[2] + 0
         aim = aim unit
@@ -55,8 +63,6 @@ END {
     counterRow("The world map", "Menu720p/WorldMap", "median_ms", "", " ms")
     counterRow("The roster", "Menu720p/Roster", "median_ms", "", " ms")
     counterRow("The settings, over the home screen", "Menu720p/Settings", "median_ms", "", " ms")
-    cpuRow("The slowest SVG still drawn, at 64 × 64: one stroked path", "SlowestAllowedSvg/0", "≤ 100", " ms")
-    cpuRow("The same, of the most small shapes", "SlowestAllowedSvg/1", "≤ 100", " ms")
 
     section("The battle's step")
     row("500 enemies, against 500 bare sweeps", "BattleStep/500", "≤ 4",
@@ -102,4 +108,5 @@ END {
         "≤ 5", figure(held, "beside_p99_ms") - figure(held, "idle_ms"), " ms")
     row("The same, median against median (wall)", held, "", figure(held, "beside_ms") - figure(held, "idle_ms"), " ms")
     row("The same, at worst (wall)", held, "", figure(held, "beside_worst_ms") - figure(held, "idle_ms"), " ms")
+    if (missing) exit 1
 }

@@ -3,8 +3,11 @@
 set(resources share/lumbrixdawnway)
 
 install(TARGETS dawnway dawnway-server DESTINATION bin)
-install(DIRECTORY assets data DESTINATION ${resources} PATTERN recipes EXCLUDE PATTERN README.md EXCLUDE)
-install(DIRECTORY ${PROJECT_BINARY_DIR}/baked DESTINATION ${resources} PATTERN ".*" EXCLUDE)
+# SVG is source art: what the game reads of it is the PNG that the build drew from it, in baked/. The desktop takes the
+# game's icon as it is.
+install(DIRECTORY assets data DESTINATION ${resources}
+    PATTERN recipes EXCLUDE PATTERN README.md EXCLUDE PATTERN "*.svg" EXCLUDE)
+install(DIRECTORY ${PROJECT_BINARY_DIR}/baked DESTINATION ${resources} PATTERN ".*" EXCLUDE PATTERN "*.svg" EXCLUDE)
 install(FILES ${PROJECT_BINARY_DIR}/baked/images/App/Icon.svg
     DESTINATION share/icons/hicolor/scalable/apps RENAME lumbrixdawnway.svg)
 

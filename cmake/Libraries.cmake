@@ -26,3 +26,6 @@ target_link_libraries(litehtml INTERFACE ${LITEHTML_LIBRARY} PkgConfig::GUMBO)
 
 # Vectors start at zero, and every file must agree on that.
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
+
+# The build draws SVG source art into PNG with it (tools/rasterise); the game reads no SVG.
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)

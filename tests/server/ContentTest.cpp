@@ -110,6 +110,8 @@ TEST_F(ServedContent, AMistakeStopsTheStartAndIsNamed) {
         {"elements.json", "/elements/0/name", "Steam", R"(elements/0/name: must be "Arcane" or)"},
         {"pages.json", "/2/file", "tutorial.html", R"(must list "tutorial.html" once)"},
         {"news.json", "/0/banner", "../shop.json", R"(there is no file "../shop.json")"},
+        {"news.json", "/0/banner", "ruins-banner.svg",
+         "names an SVG, which the game does not read: SVG is baked into PNG"},
     };
     const auto copy = folder / "content";
     std::filesystem::copy(DefaultContentFolder(), copy, std::filesystem::copy_options::recursive);

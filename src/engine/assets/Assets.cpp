@@ -1,12 +1,16 @@
 #include "engine/assets/Assets.h"
 
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <map>
+#include <set>
 #include <typeindex>
 
 #include "engine/assets/TemplateLoader.h"
 #include "engine/core/JsonStream.h"
 #include "engine/platform/Files.h"
+#include "engine/render/Model.h"
 #include "engine/scene/Application.h"
 
 namespace Engine {
@@ -43,7 +47,9 @@ private:
             const std::string path = entry.path();
             const std::size_t start = folder.native().size() + 1;
             const std::string address = path.substr(start, path.size() - extension.size() - start);
-            files.emplace(address, AssetFile{address, path, extension});
+            // An SVG is the source of the picture that the build bakes from it at the same address.
+            const auto [found, isNew] = files.try_emplace(address, AssetFile{address, path, extension});
+            if (!isNew && found->second.extension == ".svg") found->second = AssetFile{address, path, extension};
         }
     }
 
@@ -54,7 +60,72 @@ struct AssetCache {
     std::map<std::type_index, ByName<std::shared_ptr<void>>> byType;
     /// A file that failed is not read again: asking once more gives the same error.
     std::map<std::type_index, ByName<std::string>> failures;
+    /// Loads under way on worker threads.
+    std::map<std::type_index, ByName<std::shared_future<std::shared_ptr<void>>>> pending;
 };
+
+/// Keeps what `load` gives, or the error that it throws in words that name the file.
+std::shared_ptr<void> Settle(std::type_index type, const AssetFile& file,
+                             const std::function<std::shared_ptr<void>()>& load) {
+    auto& cache = Shared<AssetCache>();
+    try {
+        return cache.byType[type][file.address] = load();
+    } catch (const std::exception& error) {
+        const std::string_view problem = error.what();
+        throw AssetError(cache.failures[type][file.address] =
+                             problem.starts_with(file.path) ? error.what() : fmt::format("{}: {}", file.path, problem));
+    }
+}
+
+/// What was loaded or refused before, if anything was.
+std::shared_ptr<void> Known(std::type_index type, std::string_view address) {
+    auto& cache = Shared<AssetCache>();
+    auto& loaded = cache.byType[type];
+    if (const auto found = loaded.find(address); found != loaded.end()) return found->second;
+    auto& failures = cache.failures[type];
+    if (const auto failed = failures.find(address); failed != failures.end()) throw AssetError(failed->second);
+    return nullptr;
+}
+
+bool IsPredictable() {
+    return Application::Current().Settings().seed.has_value();
+}
+
+/// A template names its models under "model", as the components that draw them do, and the templates that it builds
+/// on under "extends". Only so many templates are looked into for one.
+constexpr std::size_t kMostPreparedTemplates = 200;
+
+void GatherModels(std::string_view address, std::set<std::string, std::less<>>& visited,
+                  std::vector<std::string>& models);
+
+void GatherModelsIn(const JsonInput& value, std::set<std::string, std::less<>>& visited,
+                    std::vector<std::string>& models) {
+    const bool isObject = value.IsObject();
+    if (!isObject && !value.IsArray()) return;
+    for (std::size_t index = 0; index < (isObject ? value.ObjectSize() : value.ArraySize()); ++index) {
+        const JsonInput member = value.At(index);
+        if (isObject && member.IsText() && member.Key() == "model") {
+            models.push_back(member.AsText());
+        } else if (isObject && member.IsText() && member.Key() == "extends") {
+            GatherModels(member.AsText(), visited, models);
+        } else {
+            GatherModelsIn(member, visited, models);
+        }
+    }
+}
+
+void GatherModels(std::string_view address, std::set<std::string, std::less<>>& visited,
+                  std::vector<std::string>& models) {
+    if (visited.size() >= kMostPreparedTemplates || !visited.emplace(address).second) return;
+    const AssetFile* file = Assets::Find("templates", address);
+    if (!file) return;
+    try {
+        const JsonDocument document = file->ReadDocument();
+        GatherModelsIn(document.Root(), visited, models);
+    } catch (const std::exception&) {
+        // Reading the template says what is wrong with it.
+    }
+}
 
 }  // namespace
 
@@ -92,19 +163,55 @@ const AssetFile& Detail::RequireFile(std::string_view folder, std::string_view a
 
 std::shared_ptr<void> Detail::RequireAsset(const std::type_info& type, std::string_view folder,
                                            std::string_view address, AssetLoader load) {
-    auto& cache = Shared<AssetCache>();
-    auto& loaded = cache.byType[type];
-    if (const auto found = loaded.find(address); found != loaded.end()) return found->second;
-    auto& failures = cache.failures[type];
-    if (const auto failed = failures.find(address); failed != failures.end()) throw AssetError(failed->second);
-
+    if (std::shared_ptr<void> known = Known(type, address)) return known;
     const AssetFile& file = RequireFile(folder, address);
-    try {
-        return loaded[file.address] = load(file);
-    } catch (const std::exception& error) {
-        const std::string_view problem = error.what();
-        throw AssetError(failures[file.address] =
-                             problem.starts_with(file.path) ? error.what() : fmt::format("{}: {}", file.path, problem));
+    // What a worker is loading is waited for rather than loaded twice.
+    auto& pending = Shared<AssetCache>().pending[type];
+    if (const auto loading = pending.find(file.address); loading != pending.end()) {
+        const std::shared_future<std::shared_ptr<void>> result = loading->second;
+        pending.erase(loading);
+        return Settle(type, file, [&] { return result.get(); });
+    }
+    return Settle(type, file, [&] { return load(file); });
+}
+
+Task<std::shared_ptr<void>> Detail::RequireAssetOffFrame(std::type_index type, std::string_view folder,
+                                                         std::string address, AssetLoader load) {
+    if (std::shared_ptr<void> known = Known(type, address)) co_return known;
+    const AssetFile& file = RequireFile(folder, address);
+    auto& pending = Shared<AssetCache>().pending[type];
+    auto [loading, isNew] = pending.try_emplace(file.address);
+    if (isNew) loading->second = std::async(std::launch::async, [file, load] { return load(file); }).share();
+    const std::shared_future<std::shared_ptr<void>> result = loading->second;
+    // Taken by a later frame, as any asset that was not loaded: the first to find it done, or in a predictable run the
+    // next.
+    co_await Wait::NextFrame();
+    if (IsPredictable()) result.wait();
+    while (result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_await Wait::NextFrame();
+
+    // Whoever woke first, or a reading on the frame meanwhile, has kept it.
+    if (std::shared_ptr<void> known = Known(type, file.address)) co_return known;
+    Shared<AssetCache>().pending[type].erase(file.address);
+    co_return Settle(type, file, [&] { return result.get(); });
+}
+
+Task<> Detail::PrepareTemplate(std::string address) {
+    // A predictable run reads them as the template is read, frame for frame as it always did.
+    if (IsPredictable()) co_return;
+    std::set<std::string, std::less<>> visited;
+    std::vector<std::string> models;
+    GatherModels(address, visited, models);
+    // All are begun before any is waited for.
+    std::vector<Task<std::shared_ptr<Model>>> loads;
+    for (std::string& model : models) {
+        if (Assets::Find(Model::kAssetFolder, model)) loads.push_back(Assets::RequireAsync<Model>(std::move(model)));
+    }
+    for (Task<std::shared_ptr<Model>>& load : loads) {
+        try {
+            co_await load;
+        } catch (const AssetError&) {
+            // Reading the template meets the same error, where it is reported as it always was.
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 /// Assets by address. The catalogue is the list of files found under the asset folders at start; an address is looked
-/// up there and never becomes a path. `<folder>/images/Icon/Rank/1.svg` is the image "Icon/Rank/1".
+/// up there and never becomes a path. `<folder>/images/Icon/Rank/1.png` is the image "Icon/Rank/1". Of two files at one
+/// address, the one in the earlier folder is kept, unless it is an SVG: that is the source of a picture baked from it.
 #pragma once
 
 #include <memory>
@@ -8,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
 #include <typeinfo>
 #include <vector>
 
@@ -40,6 +42,11 @@ struct AssetFile {
 template <class T>
 concept Asset = requires { std::string_view(T::kAssetFolder); };
 
+/// A kind that has `static constexpr bool kLoadsOffFrame = true` is read by `RequireAsync` on a worker thread, while
+/// the frames go on: its `Load` must then touch nothing but the file and what it makes.
+template <class T>
+concept LoadsOffFrame = Asset<T> && requires { requires T::kLoadsOffFrame; };
+
 /// A template is a `Node` outside the scene, which is never active. Any other asset is shared.
 template <class T>
 using AssetHandle = std::conditional_t<std::is_same_v<T, Node>, Ref<Node>, std::shared_ptr<T>>;
@@ -54,6 +61,12 @@ const AssetFile& RequireFile(std::string_view folder, std::string_view address);
 bool IsAssetLoaded(const std::type_info& type, std::string_view address);
 Ref<Node> RequireTemplate(std::string_view address);
 bool IsTemplateLoaded(std::string_view address);
+/// Loads `address` on a worker thread, or takes it from the cache; one load serves all who wait for it.
+Task<std::shared_ptr<void>> RequireAssetOffFrame(std::type_index type, std::string_view folder, std::string address,
+                                                 AssetLoader load);
+/// Loads off the frame the models that the template names, and those that the templates it extends name, so that
+/// reading it then finds them ready.
+Task<> PrepareTemplate(std::string address);
 
 }  // namespace Detail
 
@@ -87,13 +100,23 @@ AssetHandle<T> Load(std::string_view address) {
     }
 }
 
-/// Completes at once for an asset that is loaded, else on the next frame. Throws `AssetError`.
+/// Completes at once for an asset that is loaded, else on a later frame: the next, or for a kind that loads off the
+/// frame (and a template that names such assets) the first after the work is done. Throws `AssetError`.
 template <class T>
 Task<AssetHandle<T>> RequireAsync(std::string address) {
-    const bool loaded =
-        std::is_same_v<T, Node> ? Detail::IsTemplateLoaded(address) : Detail::IsAssetLoaded(typeid(T), address);
-    if (!loaded) co_await Wait::NextFrame();
-    co_return Require<T>(address);
+    if constexpr (LoadsOffFrame<T>) {
+        const auto load = [](const AssetFile& file) -> std::shared_ptr<void> { return T::Load(file); };
+        co_return std::static_pointer_cast<T>(
+            co_await Detail::RequireAssetOffFrame(typeid(T), T::kAssetFolder, std::move(address), load));
+    } else {
+        const bool loaded =
+            std::is_same_v<T, Node> ? Detail::IsTemplateLoaded(address) : Detail::IsAssetLoaded(typeid(T), address);
+        if (!loaded) {
+            if constexpr (std::is_same_v<T, Node>) co_await Detail::PrepareTemplate(address);
+            co_await Wait::NextFrame();
+        }
+        co_return Require<T>(address);
+    }
 }
 
 }  // namespace Assets

@@ -1,9 +1,13 @@
 #include "engine/platform/Files.h"
 
 #include <fcntl.h>
+#include <linux/openat2.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +17,8 @@
 #include <fmt/format.h>
 
 #include "engine/core/ScopeGuard.h"
+#include "engine/core/Text.h"
+#include "engine/platform/Descriptor.h"
 #include "engine/scene/Application.h"
 
 namespace Engine::Files {
@@ -37,10 +43,120 @@ void WriteThrough(const std::string& path, std::string_view bytes) {
     Check(fsync(file) == 0, path);
 }
 
-/// Both real paths.
-bool LiesBeneath(const fs::path& path, const fs::path& folder) {
-    const auto [inFolder, inPath] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
-    return inFolder == folder.end() && inPath != path.end();
+using EFound = FileBeneath::EFound;
+
+/// As the kernel allows.
+constexpr int kMostLinks = 40;
+/// Reading, not writing; no terminal taken over, and no wait for a pipe's writer.
+constexpr int kReading = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+
+FileBeneath Failed(int error) {
+    switch (error) {
+        case ENOENT:
+        case ENOTDIR: return {EFound::Missing};
+        case EXDEV: return {EFound::Outside};
+        default: return {EFound::Unreadable};
+    }
+}
+
+/// From the descriptor that was opened, so that it is the file that was checked.
+FileBeneath ReadOpened(const Descriptor& file, std::size_t maxBytes) {
+    struct stat status{};
+    if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) return {EFound::Unreadable};
+    if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) return {EFound::TooLarge};
+    FileBeneath read{EFound::Read, std::string(static_cast<std::size_t>(status.st_size), '\0')};
+    std::size_t filled = 0;
+    // To its end, which may have moved since.
+    for (;;) {
+        char past = 0;
+        const bool full = filled == read.bytes.size();
+        const ssize_t got =
+            full ? ::read(file, &past, 1) : ::read(file, &read.bytes[filled], read.bytes.size() - filled);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return {EFound::Unreadable};
+        if (got == 0) break;
+        if (full) {
+            if (filled == maxBytes) return {EFound::TooLarge};
+            read.bytes.push_back(past);
+        }
+        filled += static_cast<std::size_t>(got);
+    }
+    read.bytes.resize(filled);
+    return read;
+}
+
+/// The steps of a path, without the empty ones and ".", in reverse so that the next is at the back.
+void PushSteps(std::string_view path, std::vector<std::string>& steps) {
+    std::vector<std::string> split = Text::Split(path, '/');
+    for (auto step = split.rbegin(); step != split.rend(); ++step) {
+        if (!step->empty() && *step != ".") steps.push_back(std::move(*step));
+    }
+}
+
+/// One step at a time from the open folder, none of them following a link: a link's own text takes its place, and
+/// ".." returns to the folder that the walk came from, never above the first.
+FileBeneath WalkBeneath(Descriptor root, std::string_view path, std::size_t maxBytes) {
+    std::vector<Descriptor> folders;
+    folders.push_back(std::move(root));
+    std::vector<std::string> steps;
+    PushSteps(path, steps);
+    int links = 0;
+    while (!steps.empty()) {
+        const std::string step = std::move(steps.back());
+        steps.pop_back();
+        if (step == "..") {
+            if (folders.size() == 1) return {EFound::Outside};
+            folders.pop_back();
+            continue;
+        }
+        const bool last = steps.empty();
+        Descriptor opened(
+            openat(folders.back(), step.c_str(), (last ? kReading : O_RDONLY | O_CLOEXEC | O_DIRECTORY) | O_NOFOLLOW));
+        if (opened >= 0) {
+            if (last) return ReadOpened(opened, maxBytes);
+            folders.push_back(std::move(opened));
+            continue;
+        }
+        const int error = errno;
+        std::string target(PATH_MAX, '\0');
+        const ssize_t length = readlinkat(folders.back(), step.c_str(), target.data(), target.size());
+        if (length < 0) return Failed(error);
+        target.resize(static_cast<std::size_t>(length));
+        if (target.starts_with('/')) return {EFound::Outside};
+        if (++links > kMostLinks) return {EFound::Unreadable};
+        PushSteps(target, steps);
+    }
+    // The path named a folder.
+    return {folders.size() == 1 ? EFound::Outside : EFound::Unreadable};
+}
+
+/// The kernel's own walk, which refuses every step out of the folder, by ".." or by a link, as it happens. Nothing
+/// where the kernel lacks it, or a sandbox forbids it.
+std::optional<FileBeneath> OpenBeneath(const Descriptor& root, const std::string& path, std::size_t maxBytes) {
+    open_how how{.flags = kReading, .mode = 0, .resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS};
+    const Descriptor opened(
+        static_cast<int>(syscall(SYS_openat2, static_cast<int>(root), path.c_str(), &how, sizeof how)));
+    if (opened >= 0) return ReadOpened(opened, maxBytes);
+    if (errno == ENOSYS || errno == EPERM) return std::nullopt;
+    return Failed(errno);
+}
+
+/// Nothing where the path cannot name a file beneath a folder whatever lies there.
+std::optional<FileBeneath> RefusalOf(std::string_view path) {
+    if (path.find('\0') != std::string_view::npos) return FileBeneath{EFound::Unreadable};
+    if (path.empty() || path.starts_with('/')) return FileBeneath{EFound::Outside};
+    return std::nullopt;
+}
+
+FileBeneath ReadBeneath(const std::string& folder, std::string_view path, std::size_t maxBytes, bool byKernel) {
+    if (std::optional<FileBeneath> refusal = RefusalOf(path)) return std::move(*refusal);
+    // The folder's own path may pass through links.
+    Descriptor root(open(folder.c_str(), O_RDONLY | O_CLOEXEC | O_DIRECTORY));
+    if (root < 0) return {EFound::Missing};
+    if (byKernel) {
+        if (std::optional<FileBeneath> read = OpenBeneath(root, std::string(path), maxBytes)) return std::move(*read);
+    }
+    return WalkBeneath(std::move(root), path, maxBytes);
 }
 
 }  // namespace
@@ -55,19 +171,11 @@ std::optional<std::string> Read(const std::string& path, std::size_t maxBytes) {
 }
 
 FileBeneath ReadBeneath(const std::string& folder, std::string_view path, std::size_t maxBytes) {
-    using EFound = FileBeneath::EFound;
-    if (path.find('\0') != std::string_view::npos) return {EFound::Unreadable};
-    std::error_code error;
-    const fs::path root = fs::canonical(folder, error);
-    if (error) return {EFound::Missing};
-    // Follows the links of the part that exists, and takes the rest as it is written.
-    const fs::path real = fs::weakly_canonical(root / path, error);
-    if (error) return {EFound::Unreadable};
-    if (!LiesBeneath(real, root)) return {EFound::Outside};
-    if (!Exists(real)) return {EFound::Missing};
-    std::optional<std::string> bytes = Read(real, maxBytes);
-    if (!bytes) return {EFound::Unreadable};
-    return {EFound::Read, std::move(*bytes)};
+    return ReadBeneath(folder, path, maxBytes, true);
+}
+
+FileBeneath Detail::ReadBeneathStepByStep(const std::string& folder, std::string_view path, std::size_t maxBytes) {
+    return ReadBeneath(folder, path, maxBytes, false);
 }
 
 void ReplaceAtomically(const std::string& path, std::string_view bytes) {

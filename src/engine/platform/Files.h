@@ -15,16 +15,25 @@ std::optional<std::string> Read(const std::string& path, std::size_t maxBytes = 
 
 /// What `ReadBeneath` found.
 struct FileBeneath {
-    enum class EFound { Read, Missing, Outside, Unreadable };
+    enum class EFound { Read, Missing, Outside, TooLarge, Unreadable };
 
     EFound found = EFound::Missing;
     std::string bytes;
 };
 
-/// For a path that a file's own text names, relative to `folder`: it is read only when, with every link on the way
-/// followed, it lies beneath the folder's real path. A path that leads out is refused whether or not anything is at its
-/// end, which is not told. Unreadable covers too large, not a plain file, and a path that holds a NUL.
+/// For a path that a file's own text names, relative to `folder`: it is read only when every step of it, each link on
+/// the way followed, stays beneath the folder, and from the very file that was found so, however the folders change
+/// meanwhile. A link is followed only when it is relative. A path that leads out is refused whether or not anything
+/// is at its end, which is not told. Unreadable covers not a plain file, and a path that holds a NUL.
 FileBeneath ReadBeneath(const std::string& folder, std::string_view path, std::size_t maxBytes = kLargestRead);
+
+namespace Detail {
+
+/// The same by opening one step at a time, as `ReadBeneath` does where the kernel cannot keep a path beneath a folder.
+FileBeneath ReadBeneathStepByStep(const std::string& folder, std::string_view path,
+                                  std::size_t maxBytes = kLargestRead);
+
+}  // namespace Detail
 
 /// Whenever the program dies, the path holds the whole old file or the whole new one. The file is its owner's alone.
 /// Throws `std::system_error`.

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "engine/core/Json.h"
+#include "engine/platform/Descriptor.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/PlatformMessages.h"
 #include "engine/scene/Application.h"
@@ -19,20 +20,6 @@ namespace {
 
 constexpr const char* kSocketName = "instance.socket";
 constexpr std::size_t kLongestMessage = std::size_t{64} << 10;
-
-class Descriptor {
-public:
-    explicit Descriptor(int number) : number(number) {}
-    Descriptor(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (number >= 0) close(number);
-    }
-
-    operator int() const { return number; }
-
-private:
-    int number;
-};
 
 /// By way of the open folder, since its real path may be longer than a socket's address can be.
 sockaddr_un AddressIn(int folder) {

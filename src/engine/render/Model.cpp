@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/assets/Assets.h"
+#include "engine/platform/Files.h"
 
 namespace Engine {
 namespace {
@@ -37,8 +38,19 @@ void ModelClip::Sample(float seconds, std::span<BonePose> pose) const {
 }
 
 std::shared_ptr<Model> Model::Load(const AssetFile& file) {
+    // The file itself is held beneath the models' folder as the files that it names are beneath its own, so that a
+    // model that is a link leads nowhere else.
+    const std::string name = file.address + file.extension;
+    const std::string models = file.path.substr(0, file.path.size() - name.size());
+    Files::FileBeneath read = Files::ReadBeneath(models, name);
+    switch (read.found) {
+        case Files::FileBeneath::EFound::Read: break;
+        case Files::FileBeneath::EFound::Outside: throw std::runtime_error("it is a link that leads out of its folder");
+        case Files::FileBeneath::EFound::TooLarge: throw std::runtime_error("it is too large to be read");
+        default: throw std::runtime_error("it cannot be read");
+    }
     const std::string folder = std::filesystem::path(file.path).parent_path();
-    return FromGltf(file.ReadBytes(), file.extension == ".gltf", folder, file.address);
+    return FromGltf(read.bytes, file.extension == ".gltf", folder, file.address);
 }
 
 std::shared_ptr<Model> Model::FromMesh(std::shared_ptr<Mesh> mesh) {

@@ -56,6 +56,8 @@ enum class EShape { None, Quad, Plane, Disc, Ring, Cube, Sphere, Tube, Funnel, S
 class Model {
 public:
     static constexpr std::string_view kAssetFolder = "models";
+    /// Its file is read, and its meshes made, on a worker thread; only its pictures' pixels wait for the frame.
+    static constexpr bool kLoadsOffFrame = true;
 
     struct Part {
         std::shared_ptr<Mesh> mesh;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/Texture.h"
 
@@ -14,27 +15,40 @@ struct AssetFile;
 class Sprite {
 public:
     static constexpr std::string_view kAssetFolder = "images";
+    /// Sharper copies of an image may lie at its address in "images@2x" and "images@4x", with twice and four times as
+    /// many pixels a side. The build bakes every SVG so, to be sharp on screens up to 3840 x 2160.
+    static constexpr int kDensities[] = {2, 4};
+
+    /// A copy of the picture with `density` times as many pixels a side, read from its file when first drawn.
+    struct Denser {
+        float density = 1;
+        std::string path;
+        mutable std::shared_ptr<Texture> texture;
+    };
 
     Sprite(std::shared_ptr<Texture> texture, std::string name) : name(std::move(name)), texture(std::move(texture)) {}
+    /// `denser` rises in density.
+    Sprite(std::shared_ptr<Texture> texture, std::vector<Denser> denser, std::string name)
+        : name(std::move(name)), texture(std::move(texture)), denser(std::move(denser)) {}
 
     static std::shared_ptr<Sprite> Load(const AssetFile& file);
     /// Decodes a download at once. Null, with the reason in the log, unless it is a whole image.
     static std::shared_ptr<Sprite> FromBytes(std::string bytes, std::string name = "download");
 
-    /// In pixels. Asking decodes the file.
+    /// In pixels of its own file, which are the units it is laid out in. Asking decodes the file.
     Vector2 Size() const { return texture->Size(); }
     const Texture* GetTexture() const { return texture.get(); }
-    /// The texture, sharp at this many pixels on screen if it is an SVG.
-    const Texture* TextureFor(Vector2 drawnSize) const {
-        texture->SharpenFor(drawnSize);
-        return texture.get();
-    }
+    /// The least dense copy that is sharp at this many pixels on screen, or the densest when none is. Asking decodes
+    /// the picture's own file, for its size, and the copy handed out; no other copy. A copy that cannot be read is
+    /// logged, and the picture's own file drawn in its place.
+    const Texture* TextureFor(Vector2 drawnSize) const;
 
     /// The address, or where it came from.
     const std::string name;
 
 private:
     std::shared_ptr<Texture> texture;
+    std::vector<Denser> denser;
 };
 
 }  // namespace Engine

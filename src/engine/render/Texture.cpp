@@ -3,24 +3,20 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cmath>
-#include <cstring>
 #include <limits>
 #include <mutex>
 #include <stdexcept>
-#include <unordered_set>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/render/SvgWork.h"
 
 namespace Engine {
 namespace {
 
 constexpr int kLongestSide = 8192;
-constexpr float kLongestRasterSide = 4096;
-/// An SVG that has to be rasterised again gets this much to spare, so that a growing one is not redone every frame.
-constexpr float kRasterHeadroom = 1.3f;
+constexpr std::string_view kSvgRefusal =
+    "an SVG image, which the game does not read: SVG is baked into PNG by the build";
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
@@ -29,11 +25,8 @@ Stream Open(const std::string& bytes) {
     return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), &SDL_RWclose};
 }
 
-/// What the decoders take from SDL's allocator on this thread while one exists. Any block too large for a picture that
-/// would be accepted is refused, since one wrong byte can declare more than the machine has. Each block has zeros to
-/// spare after its end: the SVG decoder reads a byte or two past the text of a style sheet whose last rule ends in
-/// spaces, as most icon themes' do. And what a decoder that gave up still holds can be given back: the SVG decoder
-/// keeps what it parsed when it finds nothing to draw.
+/// While one exists, SDL's allocator refuses on this thread any block larger than an accepted picture needs: one wrong
+/// byte in a header can declare more than the machine has, and a decoder takes what the header declares.
 class DecoderMemory {
 public:
     DecoderMemory() : outer(std::exchange(current, this)) {
@@ -45,25 +38,6 @@ public:
 
     /// Whether a block was refused for its size.
     bool RefusedABlock() const { return refused; }
-    /// Whether a block was refused under `LimitFreshBlocks` alone.
-    bool RefusedOverLimit() const { return overLimit; }
-
-    /// Refuses new blocks (not grown ones) above this many bytes, other than the decoder's copy of the file: the SVG
-    /// decoder takes its raster so, after parsing and before drawing, while the rasteriser grows its own blocks.
-    void LimitFreshBlocks(std::size_t bytes, std::size_t fileBytes) {
-        freshLimit = bytes;
-        fileCopy = fileBytes + 1;
-    }
-
-    /// Frees every block taken while this existed and not given back since. SDL keeps its error messages, and its
-    /// thread's storage for them, apart: these are made before a decoder runs.
-    void ReleaseLeftovers() {
-        for (void* block : taken) Original().release(block);
-        taken.clear();
-    }
-
-    /// Made before any decoder runs on this thread, so that it is never taken for a leftover.
-    static void PrepareThread() { SDL_ClearError(); }
 
 private:
     struct Functions {
@@ -83,71 +57,31 @@ private:
         return functions;
     }
 
-    static constexpr std::size_t kSpare = 16;
-
     /// False, and the block refused, when it is larger than any accepted picture needs.
     static bool Admits(std::size_t bytes) {
         constexpr std::size_t kLargestBlock = std::size_t{4} * kLongestSide * (kLongestSide + 1);
-        if (bytes <= kLargestBlock) return true;
+        if (!current || bytes <= kLargestBlock) return true;
         current->refused = true;
         return false;
     }
 
-    /// False, and the block refused, when it is a fresh block over the limit.
-    static bool AdmitsFresh(std::size_t bytes) {
-        if (bytes <= current->freshLimit || bytes == current->fileCopy) return true;
-        current->overLimit = true;
-        return false;
-    }
-
-    static void* Allocate(std::size_t bytes) {
-        if (!current) return Original().allocate(bytes);
-        if (!Admits(bytes) || !AdmitsFresh(bytes)) return nullptr;
-        return current->Keep(Spared(Original().allocate(bytes + kSpare), bytes));
-    }
+    static void* Allocate(std::size_t bytes) { return Admits(bytes) ? Original().allocate(bytes) : nullptr; }
 
     static void* AllocateZeroed(std::size_t count, std::size_t size) {
-        if (!current) return Original().allocateZeroed(count, size);
         if (size != 0 && count > std::numeric_limits<std::size_t>::max() / size) return nullptr;
-        if (!Admits(count * size) || !AdmitsFresh(count * size)) return nullptr;
-        return current->Keep(Original().allocateZeroed(1, count * size + kSpare));
+        return Admits(count * size) ? Original().allocateZeroed(count, size) : nullptr;
     }
 
     static void* Reallocate(void* block, std::size_t bytes) {
-        if (!current) return Original().reallocate(block, bytes);
-        if (!Admits(bytes)) return nullptr;
-        // A block from before stays the caller's, wherever it moves.
-        const bool ours = !block || current->taken.erase(block) > 0;
-        void* moved =
-            bytes == 0 ? Original().reallocate(block, 0) : Spared(Original().reallocate(block, bytes + kSpare), bytes);
-        if (ours && moved) current->taken.insert(moved);
-        if (ours && !moved && block && bytes != 0) current->taken.insert(block);
-        return moved;
+        return Admits(bytes) ? Original().reallocate(block, bytes) : nullptr;
     }
 
-    static void Release(void* block) {
-        if (current) current->taken.erase(block);
-        Original().release(block);
-    }
-
-    static void* Spared(void* block, std::size_t bytes) {
-        if (block) std::memset(static_cast<char*>(block) + bytes, 0, kSpare);
-        return block;
-    }
-
-    void* Keep(void* block) {
-        if (block) taken.insert(block);
-        return block;
-    }
+    static void Release(void* block) { Original().release(block); }
 
     static thread_local DecoderMemory* current;
 
     DecoderMemory* outer;
-    std::unordered_set<void*> taken;
     bool refused = false;
-    std::size_t freshLimit = std::numeric_limits<std::size_t>::max();
-    std::size_t fileCopy = 0;
-    bool overLimit = false;
 };
 
 thread_local DecoderMemory* DecoderMemory::current = nullptr;
@@ -161,6 +95,16 @@ Pixels ToPixels(SDL_Surface& decoded) {
     SDL_SetSurfaceBlendMode(&decoded, SDL_BLENDMODE_NONE);
     if (!rgba || SDL_BlitSurface(&decoded, nullptr, rgba.get(), nullptr) != 0) return {};
     return pixels;
+}
+
+/// Whether it is the text of an SVG picture, as far as its first lines tell: markup in which an <svg> element comes
+/// before any page's.
+bool IsSvg(std::string_view bytes) {
+    const std::string_view start = bytes.substr(0, 4096);
+    const std::size_t first = start.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
+    const std::size_t svg = start.find("<svg");
+    return first != std::string_view::npos && start[first] == '<' && svg != std::string_view::npos &&
+           start.substr(0, svg).find("<html") == std::string_view::npos;
 }
 
 /// For a refusal: what a file that cannot be decoded seems to be.
@@ -179,10 +123,11 @@ std::string KindOf(std::string_view bytes) {
         {"#?RADIANCE"sv, "Radiance HDR"},
     };
     if (bytes.empty()) return "an empty file";
+    if (IsSvg(bytes)) return std::string(kSvgRefusal);
     for (const auto& [signature, kind] : kSignatures) {
-        if (bytes.starts_with(signature)) return fmt::format("a {} image, not a PNG, JPEG, WebP or SVG image", kind);
+        if (bytes.starts_with(signature)) return fmt::format("a {} image, not a PNG, JPEG or WebP image", kind);
     }
-    return "not a PNG, JPEG, WebP or SVG image";
+    return "not a PNG, JPEG or WebP image";
 }
 
 bool IsSolid(const Pixels& pixels) {
@@ -212,9 +157,15 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, ETextureFormat f
 std::shared_ptr<Texture> Texture::FromFile(std::string bytes, std::string name) {
     auto texture = std::make_shared<Texture>();
     const Stream stream = Open(bytes);
-    const bool isBitmap = stream && (IMG_isPNG(stream.get()) || IMG_isJPG(stream.get()) || IMG_isWEBP(stream.get()));
-    texture->isVector = stream && !isBitmap && IMG_isSVG(stream.get());
-    if (!isBitmap && !texture->isVector) throw std::runtime_error(KindOf(bytes));
+    if (stream && IMG_isPNG(stream.get())) {
+        texture->kind = EPicture::Png;
+    } else if (stream && IMG_isJPG(stream.get())) {
+        texture->kind = EPicture::Jpeg;
+    } else if (stream && IMG_isWEBP(stream.get())) {
+        texture->kind = EPicture::Webp;
+    } else {
+        throw std::runtime_error(KindOf(bytes));
+    }
     texture->file = std::move(bytes);
     texture->name = std::move(name);
     return texture;
@@ -246,7 +197,7 @@ Vector2 Texture::Size() const {
 
 const Pixels& Texture::GetPixels() const {
     if (revision == 0 || std::exchange(shed, false)) {
-        Decode({0, 0});
+        Decode();
         size = {pixels.width, pixels.height};
         revision = 1;
     }
@@ -254,62 +205,19 @@ const Pixels& Texture::GetPixels() const {
 }
 
 void Texture::ShedPixels() const {
-    if (file.empty() || isVector || pixels.bytes.empty()) return;
+    if (file.empty() || pixels.bytes.empty()) return;
     pixels = {};
     shed = true;
 }
 
-void Texture::SharpenFor(Vector2 drawnSize) const {
-    if (!isVector || GetPixels().bytes.empty()) return;
-    // Past the most that fits a frame, a larger picture is drawn softer rather than frozen.
-    const float most =
-        std::min(kLongestRasterSide / std::max(size.x, size.y), SvgWork::Of(file).MostScale(size.x, size.y));
-    const float wanted = std::min(std::max(drawnSize.x / size.x, drawnSize.y / size.y), most);
-    // A slight enlargement cannot be seen.
-    if (wanted * size.x > 1.12f * static_cast<float>(pixels.width)) {
-        Decode(size * std::min(wanted * kRasterHeadroom, most));
-        ++revision;
-    }
-}
-
-void Texture::Decode(Vector2 rasterSize) const {
-    // The decoder alone knows an SVG's own size, and draws at it unless asked for another. So the first time, its
-    // raster may take no more pixels than a square that fits a frame would; one that wants more is drawn into that
-    // square instead, keeping its shape, and that is its size from then on.
-    float firstSide = 0;
-    if (isVector) {
-        const SvgWork work = SvgWork::Of(file);
-        if (const std::string refusal = work.Refusal(); !refusal.empty()) {
-            Log::Error("The image \"{}\" is refused: it {}", name, refusal);
-            return;
-        }
-        firstSide = std::floor(work.MostScale(1, 1));
-        if (firstSide < 1) {
-            Log::Error("The image \"{}\" is refused: it is too intricate to draw within a frame at any size", name);
-            return;
-        }
-    }
-    const bool firstRaster = isVector && rasterSize.x <= 0;
+void Texture::Decode() const {
     const Stream stream = Open(file);
-    DecoderMemory::PrepareThread();
     DecoderMemory memory;
-    // Below this the parser's own blocks would be refused too; a raster so small fits a frame whatever it draws.
-    constexpr std::size_t kLeastLimit = std::size_t{64} << 10;
-    if (firstRaster) {
-        memory.LimitFreshBlocks(std::max<std::size_t>(kLeastLimit, static_cast<std::size_t>(4 * firstSide * firstSide)),
-                                file.size());
-    }
-    const Surface decoded(isVector ? IMG_LoadSizedSVG_RW(stream.get(), CeilToInt(rasterSize.x), CeilToInt(rasterSize.y))
-                                   : IMG_Load_RW(stream.get(), 0),
-                          &SDL_FreeSurface);
-    if (firstRaster && memory.RefusedOverLimit() && !(!decoded && memory.RefusedABlock())) {
-        if (!decoded) memory.ReleaseLeftovers();
-        Log::Warning("The image \"{}\" is larger than can be drawn within a frame: it is drawn within {} x {}", name,
-                     firstSide, firstSide);
-        Decode({firstSide, firstSide});
-        return;
-    }
-
+    // Each by its own decoder: the one that would guess from the contents could take a picture for an SVG.
+    SDL_Surface* (*const load)(SDL_RWops*) = kind == EPicture::Png    ? &IMG_LoadPNG_RW
+                                             : kind == EPicture::Jpeg ? &IMG_LoadJPG_RW
+                                                                      : &IMG_LoadWEBP_RW;
+    const Surface decoded(load(stream.get()), &SDL_FreeSurface);
     if (!decoded && memory.RefusedABlock()) {
         Log::Error("The image \"{}\" cannot be decoded: it is larger than the largest picture allowed, {} x {}", name,
                    kLongestSide, kLongestSide);
@@ -321,8 +229,6 @@ void Texture::Decode(Vector2 rasterSize) const {
         pixels = ToPixels(*decoded);
         opaque = IsSolid(pixels);
     }
-    // The SVG decoder keeps what it parsed when it finds no size to draw at.
-    if (!decoded && isVector) memory.ReleaseLeftovers();
 }
 
 }  // namespace Engine

@@ -33,18 +33,16 @@ class Texture : public std::enable_shared_from_this<Texture> {
 public:
     /// Transparent, to be filled by `Write`.
     static std::shared_ptr<Texture> Create(int width, int height, ETextureFormat format);
-    /// The contents of a PNG, JPEG, WebP or SVG file, decoded when first needed. Throws if it is none of these, saying
-    /// what it is instead when that is known: "a KTX2 image, not a PNG, JPEG, WebP or SVG image".
-    /// `name` is for the log.
+    /// The contents of a PNG, JPEG or WebP file, decoded when first needed. Throws if it is none of these, saying
+    /// what it is instead when that is known: "a KTX2 image, not a PNG, JPEG or WebP image". An SVG is refused in
+    /// words that say the build bakes it. `name` is for the log.
     static std::shared_ptr<Texture> FromFile(std::string bytes, std::string name);
 
     /// For a texture made by `Create`. Replaces a rectangle, which must lie inside, with tightly packed rows.
     void Write(int x, int y, int width, int height, std::span<const std::uint8_t> bytes);
 
-    /// In pixels; of an SVG, the size that it declares. Zero for a file that turns out corrupt, which is logged.
+    /// In pixels. Zero for a file that turns out corrupt, which is logged.
     Vector2 Size() const;
-    /// Has an SVG rasterised finely enough to be drawn this large. Any other texture stays as it is.
-    void SharpenFor(Vector2 drawnSize) const;
     const Pixels& GetPixels() const;
     /// For the graphics device, once it has its copy. A bitmap lets go of its pixels, and decodes them again if asked.
     void ShedPixels() const;
@@ -58,11 +56,13 @@ public:
     int Revision() const { return revision; }
 
 private:
-    void Decode(Vector2 rasterSize) const;
+    enum class EPicture { Png, Jpeg, Webp };
+
+    void Decode() const;
 
     ETextureFormat format = ETextureFormat::Rgba;
     std::string name;
-    bool isVector = false;
+    EPicture kind = EPicture::Png;
     std::string file;
     mutable Pixels pixels;
     mutable Vector2 size{0};

@@ -41,7 +41,8 @@ struct ApplicationSettings {
     std::string dataFolder;
     /// Searched for assets; the first to have an address wins.
     std::vector<std::string> assetFolders;
-    /// Unpredictable when absent.
+    /// Unpredictable when absent. With one, what is begun on a worker thread is waited for where it is taken, rather
+    /// than taken by whichever frame finds it done, so that the same seed and calls give the same run.
     std::optional<std::uint64_t> seed;
     /// What game time and real time start from.
     double startSeconds = 0;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -93,6 +94,9 @@ struct Content {
 
 /// "data/" beside the running program, where the build links it, or else the installed copy.
 std::string DefaultContentFolder();
+/// Where the build draws the SVG pictures of the content into PNG: "baked/pictures/" beside the running program, or
+/// else in the installed copy.
+std::filesystem::path BakedPicturesFolder();
 
 /// Throws, naming the file and the place, at the first mistake.
 Content LoadContent(const std::string& folder);

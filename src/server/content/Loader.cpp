@@ -46,9 +46,22 @@ const Json& Catalogue::Find(const Field& where, const std::string& code) const {
     return records[found->second];
 }
 
-std::string DefaultContentFolder() {
+namespace {
+
+/// A folder beside the running program, or else in the installed copy.
+std::filesystem::path OwnFolder(const std::string& name) {
     const auto own = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    return std::filesystem::exists(own / "data") ? own / "data" : own / "../share/lumbrixdawnway/data";
+    return std::filesystem::exists(own / name) ? own / name : own / "../share/lumbrixdawnway" / name;
+}
+
+}  // namespace
+
+std::string DefaultContentFolder() {
+    return OwnFolder("data");
+}
+
+std::filesystem::path BakedPicturesFolder() {
+    return OwnFolder("baked") / "pictures";
 }
 
 Content LoadContent(const std::string& folder) {
@@ -82,6 +95,20 @@ std::filesystem::path Loader::NamedFile(const std::string& subfolder, const Fiel
         name.Fail(fmt::format("there is no file \"{}\" in {}/", name.Text(), subfolder));
     }
     return path;
+}
+
+std::filesystem::path Loader::PictureFile(const Field& name) const {
+    const std::filesystem::path own = folder / "pictures" / name.Text();
+    // Refuses a name that is a path.
+    if (own.filename() != name.Text() || std::filesystem::is_regular_file(own)) return NamedFile("pictures", name);
+    auto baked = BakedPicturesFolder() / name.Text();
+    if (std::filesystem::is_regular_file(baked)) return baked;
+    const std::string source = std::filesystem::path(name.Text()).replace_extension(".svg");
+    if (std::filesystem::is_regular_file(folder / "pictures" / source)) {
+        name.Fail(
+            fmt::format("{} in pictures/ has not been baked into \"{}\": build the game again", source, name.Text()));
+    }
+    return NamedFile("pictures", name);
 }
 
 std::string Loader::ReadPage(const std::filesystem::path& path) {

@@ -47,6 +47,8 @@ private:
     std::filesystem::path NamedFile(const std::string& subfolder, const Field& name) const;
     /// A page is shown even where it is not UTF-8, so that the player can always read the terms and accept them.
     std::string ReadPage(const std::filesystem::path& path);
+    /// A picture in pictures/, or else the build's PNG of an SVG there, which the content names by the PNG's name.
+    std::filesystem::path PictureFile(const Field& name) const;
     std::string AddPicture(const Field& name);
 
     void LoadGame();

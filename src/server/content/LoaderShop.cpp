@@ -17,10 +17,12 @@ std::size_t FindGear(const std::vector<Gear>& gear, const Field& code) {
 }
 
 std::string ContentTypeOf(const Field& name) {
-    if (name.Text().ends_with(".svg")) return "image/svg+xml";
     if (name.Text().ends_with(".png")) return "image/png";
     if (name.Text().ends_with(".jpg")) return "image/jpeg";
-    name.Fail("must be an .svg, .png or .jpg file");
+    if (name.Text().ends_with(".svg")) {
+        name.Fail("names an SVG, which the game does not read: SVG is baked into PNG by the build, so name the .png");
+    }
+    name.Fail("must be a .png or .jpg file");
 }
 
 /// Refuses a page in which a "{{name}}" is not among `names`.
@@ -36,7 +38,7 @@ std::string RequireFillIns(std::string page, const std::filesystem::path& path,
 }  // namespace
 
 std::string Loader::AddPicture(const Field& name) {
-    content.pictures[name.Text()] = {ReadFile(NamedFile("pictures", name)), ContentTypeOf(name)};
+    content.pictures[name.Text()] = {ReadFile(PictureFile(name)), ContentTypeOf(name)};
     return name.Text();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/UISystem.h"
 #include "support/engine/EngineHarness.h"
+#include "support/engine/TestPictures.h"
 #include "support/engine/UIDriver.h"
 
 namespace {
@@ -20,8 +21,10 @@ using namespace Engine;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr const char* kGreenSquare =
-    R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"><rect width="40" height="40" fill="#0f0"/></svg>)";
+const std::string kGreenSquare = PlainPng(40, 40, 0x00FF00FF);
+/// Killed the game's old SVG decoder: a style rule that never closes.
+constexpr const char* kUnclosedStyle = R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">)"
+                                       R"(<style>.a{fill:red</style><rect class="a" width="64" height="64"/></svg>)";
 constexpr const char* kPopup = R"({"Canvas": {"referenceSize": [1280, 720]}, "children": {
     "Back": {"Panel": {"color": "#161D33"}},
     "Area": {"Rect": {"anchor": "bottom-left", "position": [100, 100], "size": [900, 500]}},
@@ -33,9 +36,12 @@ constexpr const char* kPopup = R"({"Canvas": {"referenceSize": [1280, 720]}, "ch
 class HtmlViewTest : public testing::Test {
 protected:
     HtmlViewTest() {
-        site.Get("/news/green.svg", [](const auto&, httplib::Response& out) { out.body = kGreenSquare; });
+        site.Get("/news/green.png", [](const auto&, httplib::Response& out) { out.body = kGreenSquare; });
+        site.Get("/news/red.svg", [](const auto&, httplib::Response& out) { out.body = kUnclosedStyle; });
         site.Get("/news/page", [](const auto&, httplib::Response& out) {
-            out.body = "<body style='margin:0'><img src='green.svg' style='display:block'><img src='gone.png'>Fetched";
+            out.body =
+                "<body style='margin:0'><img src='green.png' style='display:block'><img src='gone.png'>"
+                "<img src='red.svg'>Fetched";
         });
         address = "http://127.0.0.1:" + std::to_string(site.bind_to_any_port("127.0.0.1"));
         serving = std::thread([this] { site.listen_after_bind(); });
@@ -179,9 +185,10 @@ TEST_F(HtmlViewTest, TakesPagesImagesAndLinksFromTheWebAlone) {
     EXPECT_THAT(events, ElementsAre("started", "loaded"));
     EXPECT_EQ(view->PlainText(), "Fetched");
     EXPECT_THAT(At(130, 570), IsColor("#00FF00"));
+    EXPECT_TRUE(harness.Logged("/news/red.svg\" is an SVG image, which the game does not read: SVG is baked into PNG"));
 
     const TemporaryFolder folder;
-    const std::string file = folder.Write("green.svg", kGreenSquare);
+    const std::string file = folder.Write("green.png", kGreenSquare);
     Show("<body style='margin:0'><img src='file://" + file + "'><img src='" + file + "'>");
     EXPECT_THAT(At(130, 570), IsColor("#161D33"));
 

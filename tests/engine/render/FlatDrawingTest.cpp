@@ -1,5 +1,4 @@
 #include <SDL_image.h>
-#include <fmt/format.h>
 
 #include "engine/assets/Assets.h"
 #include "engine/platform/Files.h"
@@ -16,8 +15,11 @@ using namespace Engine;
 
 constexpr Color kRed{1, 0, 0, 1};
 constexpr Color kGreen{0, 1, 0, 1};
-constexpr const char* kFlag = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8">
-    <rect width="8" height="4" fill="#f00"/><rect y="4" width="8" height="4" fill="#00f"/></svg>)";
+const std::string kFlag = StripedPng(100, {{50, 0xFF0000FF}, {50, 0x0000FFFF}});
+/// Killed the game's old SVG decoder: a style rule that never closes.
+constexpr std::string_view kUnclosedStyle =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">)"
+    R"(<style>.a{fill:red</style><rect class="a" width="64" height="64"/></svg>)";
 
 class FlatDrawing : public testing::Test, Painter {
 protected:
@@ -43,9 +45,18 @@ protected:
         return {png, jpeg};
     }
 
-    EngineHarness harness{{.assets = {{"images/Flag.svg", kFlag},
+    EngineHarness harness{{.assets = {{"images/Flag.png", kFlag},
                                       {"images/Text.png", "not an image"},
-                                      {"images/Torn.png", "\x89PNG\r\n\x1a\n and no more"}}}};
+                                      {"images/Torn.png", "\x89PNG\r\n\x1a\n and no more"},
+                                      // As the build leaves an SVG: with its PNG, and its denser copies.
+                                      {"images/Dot.svg", std::string(kUnclosedStyle)},
+                                      {"images/Dot.png", PlainPng(4, 4, 0xFF0000FF)},
+                                      {"images@2x/Dot.png", PlainPng(8, 8, 0x00FF00FF)},
+                                      {"images@4x/Dot.png", PlainPng(16, 16, 0x0000FFFF)},
+                                      {"images/Spot.png", PlainPng(4, 4, 0xFF0000FF)},
+                                      {"images@2x/Spot.png", "not an image"},
+                                      // Put among the assets after the build.
+                                      {"images/Loose.svg", std::string(kUnclosedStyle)}}}};
 
 private:
     void PaintWorld(const Camera&, DrawList&) override {}
@@ -68,7 +79,7 @@ TEST_F(FlatDrawing, NestedClipsCutPicturesWithoutSquashingThem) {
         {{30, 39}, "#000000"}, {{30, 90}, "#000000"}, {{85, 95}, "#00FF00"}, {{85, 30}, "#000000"}};
     for (const auto& [point, hex] : cases)
         EXPECT_THAT(ColorAt(picture, point), IsColor(hex)) << point.x << "," << point.y;
-    EXPECT_EQ(flag->Size(), Vector2(8));
+    EXPECT_EQ(flag->Size(), Vector2(100));
 }
 
 TEST_F(FlatDrawing, RegroupsByTextureButNeverPastWhatOverlaps) {
@@ -138,8 +149,7 @@ std::string DeclaringAHugeSize(std::string file) {
 
 TEST_F(FlatDrawing, AnImageThatDeclaresAHugeSizeIsRefusedBeforeItsMemoryIsTaken) {
     const auto [png, jpeg] = SaveRedOverBlack();
-    const std::string huge[] = {R"(<svg width="12000" height="12000"></svg>)",
-                                DeclaringAHugeSize(Files::Read(png).value()),
+    const std::string huge[] = {DeclaringAHugeSize(Files::Read(png).value()),
                                 DeclaringAHugeSize(Files::Read(jpeg).value())};
     for (const std::string& file : huge) {
         const std::size_t errors = harness.Errors().size();
@@ -157,121 +167,61 @@ TEST_F(FlatDrawing, PicturesCutShortAtAnyLengthAreRefusedAndLeaveNothingBehind) 
     // One pixel, losslessly compressed.
     const std::string webp("RIFF\x1a\0\0\0WEBPVP8L\r\0\0\0/\0\0\0\x10\a\x10\x11\x11\x88\x88\xfe\a\0", 34);
 
-    for (const std::string& whole : {std::string(kFlag), Files::Read(png).value(), Files::Read(jpeg).value(), webp}) {
+    for (const std::string& whole : {Files::Read(png).value(), Files::Read(jpeg).value(), webp}) {
         ASSERT_TRUE(Sprite::FromBytes(whole)) << whole.substr(0, 4);
         for (std::size_t length = 0; length < whole.size(); ++length) Sprite::FromBytes(whole.substr(0, length));
     }
-    // Up to the end of its opening tag, an SVG has no size; after it, the shapes it has so far are drawn.
-    EXPECT_FALSE(Sprite::FromBytes(std::string(kFlag).substr(0, std::string_view(kFlag).find('>'))));
-    const auto halfFlag = Sprite::FromBytes(std::string(kFlag).substr(0, std::string_view(kFlag).find("<rect y")));
-    ASSERT_TRUE(halfFlag);
-    EXPECT_THAT(halfFlag->GetTexture()->GetPixels().At(4, 1), IsColor("#FF0000"));
 }
 
-// Whether an SVG has a size is its decoder's to say; when it has none, what the decoder parsed is given back, or
-// LeakSanitizer fails the tests when they end.
-TEST_F(FlatDrawing, AnSvgIsDrawnAtTheSizeItsDecoderFindsOrRefusedWithoutALeak) {
-    const std::pair<const char*, Vector2> cases[] = {
-        {R"(<svg width="4" height="2"></svg>)", {4, 2}},
-        {R"(<svg viewBox="0 0 4 2"></svg>)", {4, 2}},
-        {R"(<svg viewBox="0,0,4,2" width="100%" height="100%"></svg>)", {4, 2}},
-        {R"(<svg width="4mm" height="2pt"></svg>)", {16, 3}},
-        {R"(<svg width="0" height="0" viewBox="0 0 4 2"/>)", {4, 2}},
-        {R"(<svg width="4" height="2" x=">"></svg>)", {4, 2}},
-        {R"(<svg><rect width="10" height="6"/></svg>)", {10, 6}},
-        {R"(<svg><rect x="2" y="1" width="10" height="6"/></svg>)", {10, 6}},
-        {R"(<svg width="4" height="4"><defs /><svg width="0" height="0"></svg></svg>)", {0, 0}},
-        {R"(<svg width="4" height="2em"></svg>)", {0, 0}},
-        {R"(<svg></svg>)", {0, 0}},
-        {R"(<svg width="4"></svg>)", {0, 0}},
-        {R"(<svg width="-4" height="2"></svg>)", {0, 0}},
-        {R"(<svg viewBox=" 0 0 4 2"></svg>)", {0, 0}},
-        {R"(<svg width="100%" height="100%"></svg>)", {0, 0}},
-        {R"(<svg:svg width="4" height="2"></svg:svg>)", {0, 0}},
-        {R"(<svg><defs><svg width="4" height="2"/></defs></svg>)", {0, 0}},
-        {R"(<svg width="4" height="2"><svg width="-1" height="2"/></svg>)", {0, 0}},
+// The build bakes SVG into PNG; whatever SVG still comes the game's way is refused in words that say so, before any
+// of it is parsed.
+TEST_F(FlatDrawing, AnSvgIsRefusedSayingThatTheBuildBakesIt) {
+    const std::string styleOfTenMegabytes = "<svg width='8' height='8'><style>.a{fill:" + std::string(10 << 20, ' ') +
+                                            "red}</style><rect class='a' width='8' height='8'/></svg>";
+    const std::string refused[] = {
+        std::string(kUnclosedStyle),
+        styleOfTenMegabytes,
+        "\xEF\xBB\xBF<?xml version='1.0'?>\n<!DOCTYPE svg><!-- drawn by hand -->\n<svg viewBox='0 0 4 2'/>",
     };
-    for (const auto& [file, size] : cases) {
-        const auto sprite = Sprite::FromBytes(file);
-        EXPECT_EQ(sprite ? sprite->Size() : Vector2(0), size) << file;
+    for (const std::string& file : refused) {
+        EXPECT_FALSE(Sprite::FromBytes(file, "banner.svg")) << file.substr(0, 60);
+        EXPECT_EQ(harness.log.back().text,
+                  R"("banner.svg" is an SVG image, which the game does not read: SVG is baked into PNG by the build)");
     }
-    EXPECT_TRUE(harness.Logged("\"download\" cannot be decoded"));
+    // It starts as a WebP does and says "<svg" soon after: it goes to the WebP decoder, never to one of SVG.
+    EXPECT_FALSE(Sprite::FromBytes("RIFF\x01\x01\x01\x01WEBPVP8L<svg width='4' height='2'/>", "disguised"));
+    EXPECT_TRUE(harness.Logged(R"("disguised" cannot be decoded)"));
+
+    EXPECT_THAT([] { Assets::Require<Sprite>("Loose"); },
+                testing::ThrowsMessage<AssetError>(testing::AllOf(testing::HasSubstr("images/Loose.svg: an SVG image"),
+                                                                  testing::HasSubstr("baked into PNG"))));
+    // Beside the PNG baked from it, the SVG is its source and not the image.
+    EXPECT_THAT(Assets::Require<Sprite>("Dot")->GetTexture()->GetPixels().At(0, 0), IsColor("#FF0000"));
 }
 
-// As icon themes write them, with spaces after the last rule: the decoder reads a byte or two past the end of such a
-// rule's text, and finds zeros there that are its own.
-TEST_F(FlatDrawing, AnSvgStyleSheetColoursItsShapes) {
-    const auto sprite = Sprite::FromBytes(R"(<svg width="4" height="2"><style>
-        .Warm { fill:#f00; }
-        .Cold { fill:#00f; }
-      </style><rect class="Warm" width="2" height="2"/><rect class="Cold" x="2" width="2" height="2"/></svg>)");
-    ASSERT_TRUE(sprite);
-    EXPECT_THAT(sprite->GetTexture()->GetPixels().At(0, 1), IsColor("#FF0000"));
-    EXPECT_THAT(sprite->GetTexture()->GetPixels().At(3, 1), IsColor("#0000FF"));
-}
-
-// Each would hold the frame for seconds, or for good: a dash shorter than the rounding of its line never ends.
-TEST_F(FlatDrawing, AnSvgThatWouldTakeTooLongToDrawIsRefusedBeforeItIsParsed) {
-    const std::pair<std::string, const char*> refused[] = {
-        {ZigzagSvg(20000, kFilledSvgPath), "too intricate to draw within a frame"},
-        {ZigzagSvg(1300, kStrokedSvgPath), "the largest with 2606 numbers"},
-        {DotsSvg(5200), "its 5201 elements"},
-        {R"(<svg width="64" height="64"><path d="M60 0 L64 64" stroke="#000" stroke-dasharray="0.000002"/></svg>)",
-         "has dashed lines"},
-        {R"(<svg width="8" height="8"><path d="M0 0 L8 8" style="stroke:#000; stroke-dasharray : 1 1"/></svg>)",
-         "has dashed lines"},
-        {R"(<svg width="8" height="8"><style>.a{stroke-dasharray:1}</style><path class="a" d="M0 0 L8 8"/></svg>)",
-         "has dashed lines"},
+// Sharp means no more than a slight enlargement: each size drawn takes the least dense copy that covers it.
+TEST_F(FlatDrawing, APictureIsDrawnFromItsLeastDenseCopyThatIsSharpThere) {
+    const auto dot = Assets::Require<Sprite>("Dot");
+    const std::pair<Vector2, int> cases[] = {
+        {{0, 0}, 4},    {{4, 4}, 4},  {{4.4f, 4}, 4}, {{2, 2}, 4},      {{5, 5}, 8},
+        {{8.9f, 1}, 8}, {{4, 9}, 16}, {{16, 16}, 16}, {{400, 400}, 16},
     };
-    for (const auto& [file, reason] : refused) {
-        const std::size_t errors = harness.Errors().size();
-        EXPECT_FALSE(Sprite::FromBytes(file)) << file.substr(0, 80);
-        ASSERT_EQ(harness.Errors().size(), errors + 1);
-        EXPECT_THAT(harness.Errors().back(), testing::HasSubstr(reason));
+    for (const auto& [drawnAt, side] : cases) {
+        EXPECT_EQ(dot->TextureFor(drawnAt)->GetPixels().width, side) << drawnAt.x << " x " << drawnAt.y;
     }
-    const std::string drawn[] = {
-        ZigzagSvg(1200, kStrokedSvgPath),
-        DotsSvg(5000),
-        R"(<svg width="8" height="8"><path d="M0 0 L8 8" stroke="#000" stroke-dasharray="none"/></svg>)",
-    };
-    for (const std::string& file : drawn) EXPECT_TRUE(Sprite::FromBytes(file)) << file.substr(0, 80);
-}
+    EXPECT_EQ(dot->Size(), Vector2(4)) << "it is laid out by its own file";
+    EXPECT_THAT(
+        ColorAt(Draw([&](DrawList& list) { list.AddRect(dot->TextureFor({50, 50}), {0, 0}, {50, 50}, kWhite); }),
+                {25, 25}),
+        IsColor("#0000FF"));
 
-// Drawn large, a picture costs more with its rows and its pixels: past what fits a frame it is drawn softer, keeping
-// its shape, the first time at its own size as every time after.
-TEST_F(FlatDrawing, AnSvgIsNeverRasterisedLargerThanAFrameCanDraw) {
-    const auto plain = [](int width, int height) {
-        return fmt::format(R"(<svg width="{0}" height="{1}"><rect width="{0}" height="{1}" fill="#f00"/></svg>)", width,
-                           height);
-    };
-    struct Case {
-        std::string file;
-        Vector2 drawnAt;
-        int leastSide;
-        int mostSide;
-    };
-    const Case cases[] = {
-        // Its own size is the first raster, unless that is past what a frame can draw.
-        {plain(4096, 4096), {0, 0}, 1024, 2048},
-        {plain(4096, 1024), {0, 0}, 1024, 2048},
-        {plain(640, 480), {0, 0}, 640, 640},
-        // Sharpened as far as a frame allows.
-        {plain(64, 64), {4096, 4096}, 1024, 2048},
-        {plain(64, 64), {512, 512}, 512, 700},
-        {ZigzagSvg(1200, kStrokedSvgPath), {1024, 1024}, 64, 160},
-        {ZigzagSvg(300, kStrokedSvgPath), {1024, 1024}, 1024, 1400},
-    };
-    for (const auto& [file, drawnAt, leastSide, mostSide] : cases) {
-        const auto sprite = Sprite::FromBytes(file);
-        ASSERT_TRUE(sprite) << file.substr(0, 60);
-        const Vector2 size = sprite->Size();
-        const Pixels& raster = sprite->TextureFor(drawnAt)->GetPixels();
-        const int side = std::max(raster.width, raster.height);
-        EXPECT_GE(side, leastSide) << file.substr(0, 60);
-        EXPECT_LE(side, mostSide) << file.substr(0, 60);
-        EXPECT_NEAR(raster.width * size.y, raster.height * size.x, std::max(size.x, size.y)) << file.substr(0, 60);
-    }
-    EXPECT_TRUE(harness.Logged("is larger than can be drawn within a frame: it is drawn within"));
+    const auto flag = Assets::Require<Sprite>("Flag");
+    EXPECT_EQ(flag->TextureFor({400, 400}), flag->GetTexture()) << "a picture without copies is drawn as it is";
+    const auto spot = Assets::Require<Sprite>("Spot");
+    EXPECT_EQ(spot->TextureFor({8, 8}), spot->GetTexture());
+    EXPECT_THAT(harness.Errors(), testing::ElementsAre(testing::AllOf(
+                                      testing::HasSubstr(R"(The image "Spot" is drawn without its sharper copy: )"),
+                                      testing::HasSubstr("images@2x/Spot.png is not a PNG, JPEG or WebP image"))));
 }
 
 TEST_F(FlatDrawing, ScreenshotsAndDownloadsSurviveTheirFileFormats) {

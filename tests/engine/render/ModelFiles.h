@@ -47,12 +47,12 @@ inline std::string Description(const char* patch = "[]") {
         .dump();
 }
 
-/// A .glb file around any description and numbers.
+/// A .glb file around any description and numbers, without a BIN chunk when there are none.
 inline std::string GlbOf(std::string text, const std::string& binary) {
     text.resize((text.size() + 3) / 4 * 4, ' ');
     const auto word = [](std::size_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
-    return "glTF" + word(2) + word(28 + text.size() + binary.size()) + word(text.size()) + "JSON" + text +
-           word(binary.size()) + std::string("BIN\0", 4) + binary;
+    const std::string chunk = binary.empty() ? "" : word(binary.size()) + std::string("BIN\0", 4) + binary;
+    return "glTF" + word(2) + word(20 + text.size() + chunk.size()) + word(text.size()) + "JSON" + text + chunk;
 }
 
 /// The model as a .glb file, with the numbers inside.

@@ -1,10 +1,13 @@
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Assets.h"
 #include "engine/render/Model.h"
 #include "engine/render/ModelFiles.h"
+#include "engine/scene/Application.h"
 #include "support/TemporaryFolder.h"
 #include "support/engine/EngineHarness.h"
 
@@ -83,6 +86,8 @@ TEST(Model, ARefusalNamesItsCause) {
         {PaintedGltf("Bad.bin", "Gone.png"), R"(the file "Gone.png" that it names is missing)"},
         {PaintedGltf("Bad.bin", "Skin.ktx2"), R"(the picture "Skin.ktx2" is a KTX2 image, not a PNG)"},
         {PaintedGltf("Bad.bin", DataUri("image/ktx2", ktx2)), R"(the picture "image 0" is a KTX2 image)"},
+        {PaintedGltf("Bad.bin", DataUri("image/svg+xml", R"(<svg width="8" height="8"><style>.a{fill:red</style>)")),
+         R"(the picture "image 0" is an SVG image, which the game does not read: SVG is baked into PNG by the build)"},
         {PaintedGltf(DataUri("application/gltf-buffer", Binary()), "data:image/png,%89PNG"), "not in base64"},
         {Painted(R"([{"op": "add", "path": "/extensionsRequired", "value": ["KHR_draco_mesh_compression"]},
                      {"op": "remove", "path": "/accessors/0/bufferView"}])"),
@@ -120,6 +125,22 @@ TEST(Model, ARefusalNamesItsCause) {
         {Painted(R"([{"op": "remove", "path": "/meshes/0/primitives/0/attributes/POSITION"}])"),
          "a primitive has no POSITION"},
         {"{]", "not a valid .gltf file"},
+        {Painted(R"([{"op": "replace", "path": "/asset/version", "value": "1.0"}])"),
+         "glTF 1.0 is not read: export glTF 2.0"},
+        // As glTF 1.0 has them: lists by name, and no asset.
+        {R"({"meshes": {"box": {"primitives": []}}, "scene": "main"})", "glTF 1.0 is not read: export glTF 2.0"},
+        {Painted(R"([{"op": "remove", "path": "/buffers/0/uri"}])"),
+         "$.buffers[0]: has no uri: only the first buffer of a .glb may lie inside the file"},
+        {Painted(R"([{"op": "replace", "path": "/meshes/0/primitives/0/attributes/POSITION", "value": 9}])"),
+         "$.meshes[0].primitives[0].attributes.POSITION: leads nowhere, as there are 6 accessors"},
+        {Painted(R"([{"op": "replace", "path": "/scenes/0/nodes", "value": [1, 3]}])"),
+         "$.scenes[0].nodes[1]: leads nowhere, as there are 3 nodes"},
+        {AnimatedGltf(R"([{"op": "replace", "path": "/animations/0/channels/0/sampler", "value": 1}])"),
+         "$.animations[0].channels[0].sampler: leads nowhere, as there are 1 samplers"},
+        {Painted(R"([{"op": "replace", "path": "/nodes/2/translation", "value": [0, 1e39, 0]}])"),
+         "$.nodes[2].translation[1]: 1e+39 is too large to be a number of the model"},
+        {PaintedGltf("Bad.bin?x=1", "Red.png"), R"(the URI "Bad.bin?x=1" has a query ("?x=1"))"},
+        {PaintedGltf("Bad.bin", "Red.png#top"), R"(the URI "Red.png#top" has a fragment ("#top"))"},
     };
     for (const auto& [description, cause] : cases) {
         Folder folder(description);
@@ -129,6 +150,56 @@ TEST(Model, ARefusalNamesItsCause) {
         std::ofstream(Folder::Path()) << Painted("[]");
         EXPECT_THROW(Assets::Require<Model>("Folder/Bad"), AssetError) << cause;
         EXPECT_THAT(folder.harness.Errors(), ElementsAre(AllOf(HasSubstr("Folder/Bad.gltf: "), HasSubstr(cause))));
+    }
+}
+
+std::uint32_t WordAt(std::string_view glb, std::size_t at) {
+    std::uint32_t word = 0;
+    std::memcpy(&word, glb.data() + at, sizeof word);
+    return word;
+}
+
+std::string WithWord(std::string glb, std::size_t at, std::uint32_t word) {
+    std::memcpy(glb.data() + at, &word, sizeof word);
+    return glb;
+}
+
+TEST(Model, AGlbIsHeldToItsOwnLengths) {
+    const std::string glb = Glb();
+    const auto size = static_cast<std::uint32_t>(glb.size());
+    const std::uint32_t json = WordAt(glb, 12);
+    const std::size_t binary = 20 + json;
+    const std::uint32_t binaryLength = WordAt(glb, binary);
+    const std::pair<std::string, std::string> cases[] = {
+        // As a writer that counts the chunk's own header in its length makes it.
+        {WithWord(glb, binary, binaryLength + 8),
+         fmt::format("its BIN chunk gives a length of {} bytes, 8 more than the file holds after the chunk's header",
+                     binaryLength + 8)},
+        {WithWord(glb, 12, size), fmt::format("its JSON chunk gives a length of {} bytes, 20 more", size)},
+        {WithWord(glb, 12, json - 2), fmt::format("its JSON chunk gives a length of {} bytes, which is not a multiple "
+                                                  "of 4",
+                                                  json - 2)},
+        {GlbOf(Description(), Binary() + "!"),
+         fmt::format("its BIN chunk gives a length of {} bytes, which is not a multiple of 4", Binary().size() + 1)},
+        {WithWord(glb, 8, size + 4),
+         fmt::format("its header gives a length of {} bytes, but the file holds {}", size + 4, size)},
+        {WithWord(glb + "xyz", 8, size + 3), "its last 3 bytes are too few for the header of a chunk"},
+        {WithWord(glb, 4, 1), "glTF 1.0 is not read: export glTF 2.0"},
+        {WithWord(glb, 4, 3), "its header gives version 3, and only version 2 is read"},
+        {"", "it does not begin with the header of a .glb"},
+        {Glb(R"([{"op": "replace", "path": "/buffers/0/byteLength", "value": 0}])"),
+         "$.buffers[0].byteLength: is 0, and a buffer holds at least one byte"},
+        {Glb(R"([{"op": "replace", "path": "/buffers/0/byteLength", "value": 9000}])"),
+         fmt::format("$.buffers[0].byteLength: is 9000, more than the {} bytes of the .glb's BIN chunk",
+                     Binary().size())},
+        {GlbOf(Description(), ""), "$.buffers[0]: has no uri, and the .glb has no BIN chunk to hold it"},
+        {GlbOf(Description(R"([{"op": "add", "path": "/buffers/-", "value": {"byteLength": 4}}])"), Binary()),
+         "$.buffers[1]: has no uri: only the first buffer of a .glb may lie inside the file"},
+    };
+    for (const auto& [file, cause] : cases) {
+        EngineHarness harness({.assets = {{"models/Bad.glb", file}}});
+        EXPECT_FALSE(Assets::Load<Model>("Bad")) << cause;
+        EXPECT_THAT(harness.Errors(), ElementsAre(AllOf(HasSubstr("Bad.glb: "), HasSubstr(cause))));
     }
 }
 
@@ -153,6 +224,17 @@ TEST(Model, ALinkCannotLeadOutOfTheModelsFolder) {
         EXPECT_FALSE(Assets::Load<Model>("Folder/Bad")) << uri;
         EXPECT_THAT(folder.harness.Errors(),
                     ElementsAre(HasSubstr(fmt::format(R"(the URI "{}" leads out of the folder)", uri))));
+    }
+
+    // The model's own file is held to the models' folder in the same way.
+    {
+        const std::string linked = outside.Write("Linked.glb", Glb());
+        EngineHarness harness({.assets = {{"models/Real.glb", Glb()}}});
+        std::filesystem::create_symlink(linked,
+                                        Application::Current().Settings().assetFolders.front() + "/models/Linked.glb");
+        EXPECT_TRUE(Assets::Load<Model>("Real"));
+        EXPECT_FALSE(Assets::Load<Model>("Linked"));
+        EXPECT_THAT(harness.Errors(), ElementsAre(HasSubstr("Linked.glb: it is a link that leads out of its folder")));
     }
 
     // A link that stays inside is followed.
@@ -187,6 +269,47 @@ TEST(Model, ADescriptionPaddedWithNulsIsStillRead) {
     EXPECT_THAT(harness.Errors(), testing::IsEmpty());
 }
 
+/// How far the process's peak of resident memory rises over what it holds as `work` begins.
+std::int64_t PeakRiseOf(const std::function<void()>& work) {
+    const auto peak = [] {
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("VmHWM:")) return std::stoll(line.substr(6)) << 10;
+        }
+        ADD_FAILURE() << "The process's status gives no peak";
+        return 0LL;
+    };
+    // Brings the peak down to what is held now.
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const std::int64_t before = peak();
+    work();
+    return peak() - before;
+}
+
+TEST(Model, ASmallFileCannotTakeMuchMemory) {
+    // Accessors without a buffer view are all zeros, however many they hold.
+    const std::string vertices = R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}], "nodes": [{"mesh": 0}],
+        "meshes": [{"primitives": [{"attributes": {"POSITION": 0}}]}],
+        "accessors": [{"componentType": 5126, "count": 4000000, "type": "VEC3"}]})";
+    const std::string keys = R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}], "nodes": [{}],
+        "animations": [{"samplers": [{"input": 0, "output": 1, "interpolation": "CUBICSPLINE"}],
+                        "channels": [{"sampler": 0, "target": {"node": 0, "path": "translation"}}]}],
+        "accessors": [{"componentType": 5126, "count": 4000000, "type": "SCALAR"},
+                      {"componentType": 5126, "count": 12000000, "type": "VEC3"}]})";
+    const std::string matrices = Text::Replace(vertices, R"("type": "VEC3")", R"("type": "MAT4")");
+    const std::pair<std::string, std::string> cases[] = {
+        {vertices, "it would take more than the 128 MB that one model may have, with its vertices"},
+        {keys, "it would take more than the 128 MB that one model may have, with its keys of clips"},
+        {matrices, "POSITION is the accessor 0, which is MAT4 where it should be VEC3"},
+    };
+    for (const auto& [description, cause] : cases) {
+        Folder folder(description);
+        const std::int64_t rise = PeakRiseOf([] { EXPECT_FALSE(Assets::Load<Model>("Folder/Bad")); });
+        EXPECT_LT(rise, std::int64_t{150} << 20) << cause;
+        EXPECT_THAT(folder.harness.Errors(), ElementsAre(HasSubstr(cause)));
+    }
+}
+
 TEST(Model, AModelMakesNoMoreThanOneModelMay) {
     nlohmann::json copies = nlohmann::json::parse(Painted("[]"));
     copies["nodes"] = nlohmann::json::array();
@@ -199,20 +322,18 @@ TEST(Model, AModelMakesNoMoreThanOneModelMay) {
     nlohmann::json empty = nlohmann::json::parse(Painted("[]"));
     for (int node = 0; node <= 500'000; ++node) empty["nodes"].push_back(nlohmann::json::object());
     const std::pair<std::string, std::string> cases[] = {
+        // Each vertex takes 40 bytes as the model keeps it, and more while it is read.
         {Painted(R"([{"op": "replace", "path": "/accessors/0",
-                      "value": {"componentType": 5126, "count": 4000001, "type": "VEC3"}}])"),
-         "it would make more than 4000000 vertices, the most that one model may have"},
+                      "value": {"componentType": 5126, "count": 2000000, "type": "VEC3"}}])"),
+         "it would take more than the 128 MB that one model may have, with its vertices and triangles"},
+        // Only the triangles' corners, 48 MB of them as kept, are too many.
         {Painted(R"([{"op": "add", "path": "/accessors/-",
                       "value": {"bufferView": 0, "componentType": 5125, "count": 12000003, "type": "SCALAR"}},
                      {"op": "add", "path": "/meshes/0/primitives/0/indices", "value": 6}])"),
-         "more than 12000000 indices"},
+         "with its vertices and triangles"},
+        {Painted(R"([{"op": "replace", "path": "/buffers/0/byteLength", "value": 134217729}])"), "with its buffers"},
         {copies.dump(), "more than 10000 copies of primitives"},
         {empty.dump(), "it holds more than 500000 values, the most that one model may have"},
-        {AnimatedGltf(R"([{"op": "replace", "path": "/accessors/3",
-                           "value": {"componentType": 5126, "count": 4000001, "type": "SCALAR"}},
-                          {"op": "replace", "path": "/accessors/4",
-                           "value": {"componentType": 5126, "count": 4000001, "type": "VEC3"}}])"),
-         "more than 4000000 keys of clips"},
         {AnimatedGltf(R"([{"op": "replace", "path": "/accessors/2",
                            "value": {"componentType": 5126, "count": 65536, "type": "MAT4"}}])"),
          "a skin has more joints or inverse binds than the 65535 that one model may have"},

@@ -1,4 +1,5 @@
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Text.h"
@@ -58,12 +59,7 @@ TEST_F(ModelDrawing, ASkinnedModelIsMirroredAndFollowsItsPose) {
     EXPECT_THAT(At(-6.5f), IsColor("#008000"));
 }
 
-/// One red pixel, whose base64 holds a "+".
-constexpr std::string_view kRedSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="1" height="1">)"
-                                     R"(<rect width="1" height="1" fill="#f00"/><!-- ~~>? --></svg>)";
-
 TEST_F(ModelDrawing, AStaticModelTakesItsNodesTransformsAndItsTexture) {
-    ASSERT_THAT(Text::Base64(kRedSvg), testing::HasSubstr("+"));
     auto glb = nlohmann::json::parse(kStillAndPainted);
     glb.push_back({{"op", "add"}, {"path", "/images"}, {"value", {{{"uri", DataUri("image/png", kRedPng)}}}}});
     const std::vector<std::vector<std::pair<std::string, std::string>>> forms = {
@@ -74,9 +70,6 @@ TEST_F(ModelDrawing, AStaticModelTakesItsNodesTransformsAndItsTexture) {
          {"models/Skins/Probe Red.png", kRedPng}},
         {{"models/Probe.gltf",
           PaintedGltf(DataUri("application/gltf-buffer", Binary()), DataUri("image/png", kRedPng))}},
-        // A kind of picture that the parser hands over undecoded.
-        {{"models/Probe.gltf",
-          PaintedGltf(DataUri("application/gltf-buffer", Binary()), DataUri("image/svg+xml", kRedSvg))}},
     };
     for (const auto& files : forms) {
         SCOPED_TRACE(files.front().first);
@@ -104,6 +97,50 @@ TEST_F(ModelDrawing, APictureThatCannotBeDecodedIsLoggedUnderItsOwnName) {
         EXPECT_THAT(harness->Errors(), testing::ElementsAre(testing::AllOf(testing::HasSubstr(name),
                                                                            testing::HasSubstr("cannot be decoded"))));
     }
+}
+
+/// Runs frames until the task is done. A worker takes real time, and a frame without a window next to none.
+template <class T>
+T Finish(EngineHarness& harness, const Task<T>& task) {
+    for (int frame = 0; frame < 10'000'000 && !task.IsDone(); ++frame) {
+        harness.Frame();
+        std::this_thread::yield();
+    }
+    return harness.Await(task);
+}
+
+TEST(ModelLoading, ATemplatesModelsAreReadOnAWorkerWhileTheFramesGoOn) {
+    EngineHarness harness({.assets = {{"models/Probe.glb", Glb()},
+                                      {"models/Other.glb", Glb()},
+                                      {"models/Broken.glb", "glTF"},
+                                      {"templates/Base.json", R"({"ModelRenderer": {"model": "Probe"}})"},
+                                      {"templates/Set.json", R"({"extends": "Base", "children": {
+                                          "Other": {"ModelRenderer": {"model": "Other"}}}})"}},
+                           .predictable = false});
+    const auto loaded = [](std::string_view address) { return Detail::IsAssetLoaded(typeid(Model), address); };
+
+    const Task<Ref<Node>> set = Assets::RequireAsync<Node>("Set");
+    // A model is taken from its worker by a frame, and never sooner.
+    EXPECT_FALSE(set.IsDone());
+    EXPECT_FALSE(loaded("Probe") || loaded("Other"));
+    const Ref<Node> made = Finish(harness, set);
+    EXPECT_TRUE(loaded("Probe") && loaded("Other"));
+    EXPECT_EQ(made->GetComponent<ModelRenderer>()->GetModel(), Assets::Require<Model>("Probe"));
+    EXPECT_EQ(made->Find("Other")->GetComponent<ModelRenderer>()->GetModel(), Assets::Require<Model>("Other"));
+
+    // One file is loaded once, however many wait for it; a failure is kept as it is when read on the frame.
+    harness.Restart();
+    const Task<std::shared_ptr<Model>> first = Assets::RequireAsync<Model>("Probe");
+    const Task<std::shared_ptr<Model>> second = Assets::RequireAsync<Model>("Probe");
+    // A reading on the frame meanwhile waits for the same load.
+    const std::shared_ptr<Model> now = Assets::Require<Model>("Probe");
+    EXPECT_EQ(Finish(harness, first), now);
+    EXPECT_EQ(Finish(harness, second), now);
+    const Task<std::shared_ptr<Model>> broken = Assets::RequireAsync<Model>("Broken");
+    EXPECT_THAT([&] { Finish(harness, broken); },
+                testing::ThrowsMessage<AssetError>(testing::HasSubstr("Broken.glb: not a valid .glb file")));
+    EXPECT_THAT([] { Assets::Require<Model>("Broken"); },
+                testing::ThrowsMessage<AssetError>(testing::HasSubstr("Broken.glb: not a valid .glb file")));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "engine/core/Shared.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Picture.h"
+#include "support/engine/TestPictures.h"
 
 using namespace Engine;
 
@@ -77,8 +78,9 @@ TEST(UIPainting, FillsShowTheirShareOnTheRightSide) {
 
 TEST(UIPainting, APictureIsStretchedFittedCroppedOrSliced) {
     // Blue, with a red band over its top quarter.
-    const std::string picture = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40">
-        <path d="M0 0H40V40H0Z" fill="#00f"/><path d="M0 0H40V10H0Z" fill="#f00"/></svg>)";
+    const std::string picture = StripedPng(40, {{10, 0xFF0000FF}, {30, 0x0000FFFF}});
+    // Drawn ten times as large, it is sharp from its densest copy.
+    const std::string denser = StripedPng(160, {{40, 0xFF0000FF}, {120, 0x0000FFFF}});
     // What lies up the left side of a rectangle of 400 x 200, at heights of 100, 170 and 195.
     const std::pair<std::string, std::array<Color, 3>> cases[] = {
         {R"("cover": false)", {kBlue, kRed, kRed}},
@@ -89,7 +91,9 @@ TEST(UIPainting, APictureIsStretchedFittedCroppedOrSliced) {
     for (const auto& [fields, expected] : cases) {
         const std::string screen = R"({"Canvas": {}, "children": {"Picture": {"Image": {"sprite": "Band", )" + fields +
                                    R"(}, "Rect": {"anchor": "bottom-left", "size": [400, 200]}}}})";
-        const EngineHarness harness({.assets = {{"images/Band.svg", picture}, {"templates/Probe.json", screen}}});
+        const EngineHarness harness(
+            {.assets = {
+                 {"images/Band.png", picture}, {"images@4x/Band.png", denser}, {"templates/Probe.json", screen}}});
         EngineHarness::Spawn("Probe");
         const Picture seen;
         EXPECT_EQ((std::array{seen.At(50, 100), seen.At(50, 170), seen.At(50, 195)}), expected) << fields;

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "framework/ui/UITest.h"
+#include "support/engine/TestPictures.h"
 
 using namespace Engine;
 using Tovrin::ImageLazyLoader;
@@ -16,21 +17,19 @@ using enum ImageLazyLoader::LoadType;
 namespace {
 
 std::string Square(int side) {
-    return fmt::format(
-        R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{0}"><rect width="{0}" height="{0}"/></svg>)",
-        side);
+    return PlainPng(side, side, 0x000000FF);
 }
 
 struct LazyImage : UITest {
     LazyImage()
-        : UITest({{"images/Small.svg", Square(8)},
-                  {"images/Large.svg", Square(32)},
+        : UITest({{"images/Small.png", Square(8)},
+                  {"images/Large.png", Square(32)},
                   {"templates/Picture.json", R"({"Rect": {"size": 100}, "ImageLazyLoader": {"assetPath": "Small"}})"},
                   {"templates/Waiting.json",
                    R"({"ImageLazyLoader": {"loading": "Spinner"}, "children": {"Spinner": {"active": false}}})"}}) {
-        web.Get(R"(/\w+/(\d+)\.svg)", [this](const httplib::Request& request, httplib::Response& response) {
+        web.Get(R"(/\w+/(\d+)\.png)", [this](const httplib::Request& request, httplib::Response& response) {
             ++downloads;
-            response.set_content(Square(std::stoi(request.matches[1])), "image/svg+xml");
+            response.set_content(Square(std::stoi(request.matches[1])), "image/png");
         });
         web.Get("/text.png",
                 [](const auto&, httplib::Response& response) { response.set_content("text", "image/png"); });
@@ -62,7 +61,7 @@ TEST_F(LazyImage, ADownloadFadesInWhileTheGameIsPaused) {
     Time::SetScale(0);
     int callbacks = 0;
     const auto loading =
-        loader->Load(host + "/a/48.svg", External, {.isSetNativeSize = true, .callback = [&] { ++callbacks; }});
+        loader->Load(host + "/a/48.png", External, {.isSetNativeSize = true, .callback = [&] { ++callbacks; }});
     EXPECT_EQ(Shown(), 0);
     Await(loading);
     EXPECT_EQ(Shown(), 48);
@@ -80,15 +79,15 @@ TEST_F(LazyImage, AFadeThatIsCutShortLeavesThePictureOpaque) {
 }
 
 TEST_F(LazyImage, OnlyTheLatestLoadShows) {
-    DelayNextReply("GET", "48.svg", 1);
-    loader->Load(host + "/a/48.svg", External).Forget();
+    DelayNextReply("GET", "48.png", 1);
+    loader->Load(host + "/a/48.png", External).Forget();
     loader->Load("Large").Forget();
     loader->Load("Small").Forget();
     Advance(2);
     EXPECT_EQ(Shown(), 8);
-    EXPECT_TRUE(Logged("[LoadFromExternal] Cancel loading image at [" + host + "/a/48.svg]"));
+    EXPECT_TRUE(Logged("[LoadFromExternal] Cancel loading image at [" + host + "/a/48.png]"));
 
-    loader->Load(host + "/a/16.svg", External).Forget();
+    loader->Load(host + "/a/16.png", External).Forget();
     loader->GetNode()->Destroy();
     Advance(1);
 }
@@ -105,10 +104,10 @@ TEST_F(LazyImage, TheConfiguredPictureIsSkippedOnlyWhileItIsOnShow) {
 }
 
 TEST_F(LazyImage, TheCacheGoesByFileName) {
-    Await(loader->Load(host + "/a/48.svg", External, {.isUseCache = true}));
-    EXPECT_TRUE(loader->Load(host + "/b/48.svg", External, {.isUseCache = true}).IsDone());
+    Await(loader->Load(host + "/a/48.png", External, {.isUseCache = true}));
+    EXPECT_TRUE(loader->Load(host + "/b/48.png", External, {.isUseCache = true}).IsDone());
     EXPECT_EQ(downloads, 1);
-    Await(loader->Load(host + "/a/48.svg", External));
+    Await(loader->Load(host + "/a/48.png", External));
     EXPECT_EQ(downloads, 2);
 }
 

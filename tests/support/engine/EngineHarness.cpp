@@ -42,7 +42,7 @@ void EngineHarness::Launch() {
         .dataFolder = options.dataFolder,
         .assetFolders = {scratch.Path() + "/assets", programs + "/test-assets", programs + "/assets",
                          programs + "/baked"},
-        .seed = options.seed++,
+        .seed = options.predictable ? std::optional(options.seed++) : std::nullopt,
         .startSeconds = kStartSeconds,
         .utcClock = [this] { return UtcNow(); },
         .logSink =

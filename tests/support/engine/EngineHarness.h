@@ -26,6 +26,8 @@ struct HarnessOptions {
     std::vector<std::pair<std::string, std::string>> assets;
     /// Off for a test of transfers that really stall.
     bool lockstepHttp = true;
+    /// Off for a run like the player's: without a seed, so that work on worker threads arrives when it is done.
+    bool predictable = true;
 };
 
 struct LogLine {

@@ -1,15 +1,17 @@
 /// Pictures made on the spot, for tests and benchmarks.
 #pragma once
 
+#include <cstdint>
+#include <initializer_list>
 #include <string>
-#include <string_view>
+#include <utility>
 
-/// A 64 x 64 SVG of one path whose `lines` zigzag from top to bottom, each crossing many others: the most work a
-/// shape of so many numbers gives its rasteriser. `paint` holds the path's other attributes.
-std::string ZigzagSvg(int lines, std::string_view paint);
-/// A 64 x 64 SVG of `count` small dots, each a shape of its own.
-std::string DotsSvg(int count);
+/// So many rows of one colour, 0xRRGGBBAA.
+using Stripe = std::pair<int, std::uint32_t>;
 
-inline constexpr std::string_view kFilledSvgPath = R"(fill="#000")";
-inline constexpr std::string_view kStrokedSvgPath =
-    R"(fill="none" stroke="#000" stroke-width="3" stroke-linejoin="round")";
+/// A PNG file of horizontal stripes, from the top down.
+std::string StripedPng(int width, std::initializer_list<Stripe> stripes);
+/// A PNG file of one colour.
+inline std::string PlainPng(int width, int height, std::uint32_t color) {
+    return StripedPng(width, {{height, color}});
+}

@@ -10,14 +10,13 @@
 
 #include "engine/core/JsonStream.h"
 #include "engine/core/Text.h"
+#include "engine/render/gltf/GlbDescription.h"
 #include "engine/render/gltf/GlbNeighbours.h"
 
 namespace Engine {
 namespace {
 
 constexpr std::size_t kMostElements = 1 << 24;
-/// In the description; the largest of our own models holds about 3,000.
-constexpr std::size_t kMostValues = 500'000;
 
 /// By the name that a refusal gives them.
 constexpr std::pair<std::string_view, std::string_view> kCompressions[] = {
@@ -67,12 +66,28 @@ float LargestOf(int componentType) {
     }
 }
 
-bool Lists(const std::vector<std::string>& extensions, std::string_view extension) {
-    return std::ranges::find(extensions, extension) != extensions.end();
+/// As the description writes it.
+std::string_view TypeName(int type) {
+    switch (type) {
+        case TINYGLTF_TYPE_SCALAR: return "SCALAR";
+        case TINYGLTF_TYPE_VEC2: return "VEC2";
+        case TINYGLTF_TYPE_VEC3: return "VEC3";
+        case TINYGLTF_TYPE_VEC4: return "VEC4";
+        case TINYGLTF_TYPE_MAT2: return "MAT2";
+        case TINYGLTF_TYPE_MAT3: return "MAT3";
+        case TINYGLTF_TYPE_MAT4: return "MAT4";
+        default: return "of no known type";
+    }
 }
 
-std::string CompressionProblem(std::string_view name, std::string_view extension) {
-    return fmt::format("its meshes are compressed with {} ({}), which is not supported", name, extension);
+/// Throws, naming the compression, when the extensions include one that is not read.
+void RefuseCompression(const std::vector<std::string>& extensions) {
+    for (const auto& [extension, name] : kCompressions) {
+        if (std::ranges::find(extensions, extension) != extensions.end()) {
+            throw std::runtime_error(
+                fmt::format("its meshes are compressed with {} ({}), which is not supported", name, extension));
+        }
+    }
 }
 
 /// Those that the reader does what they ask for. Any other that a file requires is refused, as the format demands.
@@ -83,87 +98,6 @@ void RequireSupport(const std::vector<std::string>& required) {
         if (std::ranges::find(kSupported, extension) == std::end(kSupported)) {
             throw std::runtime_error(fmt::format("it requires the extension \"{}\", which is not supported",
                                                  GlbNeighbours::Shown(extension)));
-        }
-    }
-}
-
-/// The description inside a .glb, when its header is sound; the parser explains any other.
-std::optional<std::string_view> JsonChunkOf(std::string_view glb) {
-    constexpr std::size_t kHeader = 20;
-    std::uint32_t length = 0;
-    if (glb.size() < kHeader || !glb.starts_with("glTF") || glb.substr(16, 4) != "JSON") return std::nullopt;
-    std::memcpy(&length, glb.data() + 12, sizeof length);
-    if (length > glb.size() - kHeader) return std::nullopt;
-    const std::string_view json = glb.substr(kHeader, length);
-    // Padding is spaces, though some writers pad with NULs, which the parser takes for the end.
-    const std::size_t last = json.find_last_not_of(std::string_view(" \0", 2));
-    return json.substr(0, last == std::string_view::npos ? 0 : last + 1);
-}
-
-/// The parser would recurse through deep nesting until the stack ran out, so it is handed only what the engine's own
-/// JSON reading accepts. That reading also keeps the numbers as they were written, for `CheckNumbers`.
-std::optional<JsonDocument> ReadDescription(const GlbFile::Source& source, std::string_view kind) {
-    const std::optional<std::string_view> json = source.isText ? source.bytes : JsonChunkOf(source.bytes);
-    if (!json) return std::nullopt;
-    // Each value costs far more once read than written, most of all as one of the parser's records: a file of a few
-    // megabytes of empty nodes would take gigabytes.
-    if (MeasureJson(*json).values > kMostValues) {
-        throw std::runtime_error(fmt::format(
-            "not a valid {} file: it holds more than {} values, the most that one model may have", kind, kMostValues));
-    }
-    try {
-        return JsonDocument(*json);
-    } catch (const JsonError& error) {
-        throw std::runtime_error(fmt::format("not a valid {} file: {}", kind, error.what()));
-    }
-}
-
-/// Offsets and indices that the parser would take as absent, or as 0, when they are negative or not whole, and
-/// indices that it does not follow itself. Each is checked where it was written, so that a refusal names the place.
-struct CheckedNumber {
-    std::string_view list;
-    /// Dotted, inside each entry of the list.
-    std::string_view path;
-    /// The list that it indexes, if it is an index.
-    std::string_view indexes;
-};
-
-constexpr CheckedNumber kNumbers[] = {
-    {"accessors", "bufferView", "bufferViews"},
-    {"accessors", "byteOffset", ""},
-    {"accessors", "sparse.indices.bufferView", "bufferViews"},
-    {"accessors", "sparse.indices.byteOffset", ""},
-    {"accessors", "sparse.values.bufferView", "bufferViews"},
-    {"accessors", "sparse.values.byteOffset", ""},
-    {"bufferViews", "buffer", "buffers"},
-    {"bufferViews", "byteOffset", ""},
-    {"images", "bufferView", "bufferViews"},
-    {"nodes", "mesh", "meshes"},
-    {"nodes", "skin", "skins"},
-};
-
-std::size_t LengthOf(const JsonInput& root, std::string_view list) {
-    const std::optional<JsonInput> found = root.Find(list);
-    return found ? found->ArraySize() : 0;
-}
-
-void CheckNumber(const JsonInput& entry, std::string_view path, std::string_view indexes, std::size_t indexed) {
-    const std::size_t dot = path.find('.');
-    const std::optional<JsonInput> found = entry.Find(path.substr(0, dot));
-    if (!found) return;
-    if (dot != std::string_view::npos) return CheckNumber(*found, path.substr(dot + 1), indexes, indexed);
-    const std::int64_t number = found->AsInteger(INT64_MIN, INT64_MAX);
-    if (number < 0) found->Fail("is negative");
-    if (!indexes.empty() && std::cmp_greater_equal(number, indexed)) {
-        found->Fail(fmt::format("leads nowhere, as there are {} {}", indexed, indexes));
-    }
-}
-
-void CheckNumbers(const JsonInput& root) {
-    for (const auto& [list, path, indexes] : kNumbers) {
-        const std::size_t indexed = indexes.empty() ? 0 : LengthOf(root, indexes);
-        for (std::size_t entry = 0; entry < LengthOf(root, list); ++entry) {
-            CheckNumber(root.Find(list)->At(entry), path, indexes, indexed);
         }
     }
 }
@@ -179,9 +113,24 @@ std::string ReasonOf(const std::string& error, const std::string& warning) {
 
 }  // namespace
 
-GlbFile::GlbFile(const Source& source) {
+GlbFile::GlbFile(const Source& source, GlbBudget& budget) {
     const std::string_view kind = source.isText ? ".gltf" : ".glb";
-    const std::optional<JsonDocument> description = ReadDescription(source, kind);
+    // The parser would read past the end of a .glb whose chunks claim more than it holds, and recurse through deep
+    // nesting until the stack ran out, so it is handed only what has been checked here.
+    std::optional<GlbDescription::Chunks> chunks;
+    if (!source.isText) chunks = GlbDescription::Split(source.bytes);
+    const GlbDescription::Chunks* glb = chunks ? &*chunks : nullptr;
+    const JsonDocument description = GlbDescription::Read(glb ? glb->json : source.bytes, glb);
+    // A file that needs a compression that is not read is refused for that reason, whatever else is wrong with it.
+    RefuseCompression(GlbDescription::ExtensionsIn(description.Root(), "extensionsRequired"));
+    try {
+        GlbDescription::Check(description.Root(), glb);
+    } catch (const std::runtime_error&) {
+        RefuseCompression(GlbDescription::ExtensionsIn(description.Root(), "extensionsUsed"));
+        throw;
+    }
+    budget.Keep(GlbDescription::BytesOfBuffers(description.Root()), "buffers");
+
     GlbNeighbours neighbours(source.folder);
     tinygltf::TinyGLTF parser;
     parser.SetImageLoader(&KeepEncodedImage, &content);
@@ -190,38 +139,70 @@ GlbFile::GlbFile(const Source& source) {
     std::string warning;
     const auto* bytes = reinterpret_cast<const unsigned char*>(source.bytes.data());
     const auto size = static_cast<unsigned>(source.bytes.size());
-    // The URIs are handed to the file callbacks as they stand, with no folder before them.
-    const bool parsed = source.isText ? parser.LoadASCIIFromString(&content, &error, &warning,
-                                                                   reinterpret_cast<const char*>(bytes), size, "")
-                                      : parser.LoadBinaryFromMemory(&content, &error, &warning, bytes, size, "");
-    // A file that needs a compression that is not read is refused for that reason, whatever else the parser found.
-    for (const auto& [extension, name] : kCompressions) {
-        if (Lists(content.extensionsRequired, extension)) throw std::runtime_error(CompressionProblem(name, extension));
+    bool parsed = false;
+    try {
+        // The URIs are handed to the file callbacks as they stand, with no folder before them.
+        parsed = source.isText ? parser.LoadASCIIFromString(&content, &error, &warning,
+                                                            reinterpret_cast<const char*>(bytes), size, "")
+                               : parser.LoadBinaryFromMemory(&content, &error, &warning, bytes, size, "");
+    } catch (const std::exception&) {
+        // What the parser throws speaks of its own insides, which would tell the reader nothing.
+        error = "the parser could not read it";
     }
     if (!parsed) ExplainByCompression();
     if (neighbours.problem) throw std::runtime_error(*neighbours.problem);
     if (!parsed) throw std::runtime_error(fmt::format("not a valid {} file: {}", kind, ReasonOf(error, warning)));
     try {
         RequireSupport(content.extensionsRequired);
-        if (description) CheckNumbers(description->Root());
     } catch (const std::runtime_error&) {
         ExplainByCompression();
         throw;
     }
 }
 
-void GlbBudget::Spend(std::size_t count) {
-    if (count > most - spent) {
-        throw std::runtime_error(
-            fmt::format("it would make more than {} {}, the most that one model may have", most, what));
+std::size_t GlbBudget::Times(std::size_t count, std::size_t each) {
+    std::size_t bytes = 0;
+    return __builtin_mul_overflow(count, each, &bytes) ? SIZE_MAX : bytes;
+}
+
+std::size_t GlbBudget::Plus(std::size_t bytes, std::size_t more) {
+    return more > SIZE_MAX - bytes ? SIZE_MAX : bytes + more;
+}
+
+void GlbBudget::Keep(std::size_t bytes, std::string_view what) {
+    Require(Plus(kept, bytes), largestPassing, what);
+    kept += bytes;
+}
+
+void GlbBudget::Pass(std::size_t bytes, std::string_view what) {
+    Require(kept, bytes, what);
+    largestPassing = std::max(largestPassing, bytes);
+}
+
+void GlbBudget::Require(std::size_t keeping, std::size_t passing, std::string_view what) const {
+    if (keeping > kMostBytes || passing > kMostBytes - keeping) {
+        throw std::runtime_error(fmt::format("it would take more than the {} MB that one model may have, with its {}",
+                                             kMostBytes >> 20, what));
     }
-    spent += count;
+}
+
+void GlbFile::RequireType(int index, std::string_view usedAs, int type, int otherType) const {
+    const int found = At(content.accessors, index).type;
+    if (found == type || found == otherType) return;
+    throw std::runtime_error(fmt::format("{} is the accessor {}, which is {} where it should be {}{}", usedAs, index,
+                                         TypeName(found), TypeName(type),
+                                         otherType < 0 ? "" : fmt::format(" or {}", TypeName(otherType))));
+}
+
+std::size_t GlbFile::ReadingBytes(int index) const {
+    const tinygltf::Accessor& accessor = At(content.accessors, index);
+    const int width = std::max(tinygltf::GetNumComponentsInType(accessor.type), 0);
+    // Unpacked into numbers of four bytes, then into vectors of four numbers, or matrices of sixteen.
+    return GlbBudget::Times(accessor.count, sizeof(float) * (width + std::max(width, 4)));
 }
 
 void GlbFile::ExplainByCompression() const {
-    for (const auto& [extension, name] : kCompressions) {
-        if (Lists(content.extensionsUsed, extension)) throw std::runtime_error(CompressionProblem(name, extension));
-    }
+    RefuseCompression(content.extensionsUsed);
 }
 
 template <class Number>
@@ -279,9 +260,9 @@ std::vector<Number> GlbFile::Read(const tinygltf::Accessor& accessor) const {
 
 std::vector<Vector4> GlbFile::ReadVectors(int index) const {
     const tinygltf::Accessor& accessor = At(content.accessors, index);
-    const std::vector<float> numbers = Read<float>(accessor);
     const int width = tinygltf::GetNumComponentsInType(accessor.type);
     Require(width <= 4, "an accessor has the wrong type");
+    const std::vector<float> numbers = Read<float>(accessor);
 
     const float scale = accessor.normalized ? 1 / LargestOf(accessor.componentType) : 1;
     std::vector<Vector4> vectors(accessor.count, {0, 0, 0, 1});
@@ -301,6 +282,7 @@ std::vector<Matrix4> GlbFile::ReadMatrices(int index) const {
     const std::vector<float> numbers = Read<float>(accessor);
     std::vector<Matrix4> matrices(accessor.count);
     for (std::size_t place = 0; place < numbers.size(); ++place) {
+        Require(std::isfinite(numbers[place]), "a number is not finite");
         matrices[place / 16][static_cast<int>(place / 4 % 4)][static_cast<int>(place % 4)] = numbers[place];
     }
     return matrices;

@@ -70,6 +70,28 @@ void RequireSurface(const tinygltf::Primitive& primitive) {
     if (!primitive.attributes.contains("POSITION")) throw std::runtime_error("a primitive has no POSITION");
 }
 
+constexpr std::size_t kMostCopies = 10'000;
+
+std::string TexCoordOf(const tinygltf::Material& material) {
+    return "TEXCOORD_" + std::to_string(material.pbrMetallicRoughness.baseColorTexture.texCoord);
+}
+
+/// The attributes that a primitive's vertices are read from, and the types that glTF gives each.
+struct ReadAttribute {
+    std::string name;
+    int type;
+    int otherType = -1;
+};
+
+std::vector<ReadAttribute> AttributesRead(const tinygltf::Material& material, bool weighted) {
+    std::vector<ReadAttribute> read{{"POSITION", TINYGLTF_TYPE_VEC3},
+                                    {"NORMAL", TINYGLTF_TYPE_VEC3},
+                                    {"COLOR_0", TINYGLTF_TYPE_VEC3, TINYGLTF_TYPE_VEC4},
+                                    {TexCoordOf(material), TINYGLTF_TYPE_VEC2}};
+    if (weighted) read.insert(read.end(), {{"JOINTS_0", TINYGLTF_TYPE_VEC4}, {"WEIGHTS_0", TINYGLTF_TYPE_VEC4}});
+    return read;
+}
+
 /// Of a strip or a fan, each corner after the second makes a triangle.
 std::size_t TrianglesMadeOf(const tinygltf::Primitive& primitive, std::size_t corners) {
     if (primitive.mode == TINYGLTF_MODE_TRIANGLES) return corners / 3 * 3;
@@ -84,18 +106,43 @@ std::string LabelOf(const tinygltf::Image& image, int index) {
 
 }  // namespace
 
-void GlbGeometry::Reserve(const tinygltf::Primitive& primitive) {
+void GlbGeometry::Reserve(const tinygltf::Primitive& primitive, bool weighted) {
     RequireSurface(primitive);
-    copyBudget.Spend(1);
+    if (++copies > kMostCopies) {
+        throw std::runtime_error(fmt::format(
+            "it would make more than {} copies of primitives, the most that one model may have", kMostCopies));
+    }
+    const tinygltf::Material& material = MaterialOf(primitive);
+    // Every accessor's type is known before anything is counted by it, so that no number is read as the wrong shape.
+    std::size_t passing = 0;
+    for (const auto& [attribute, type, otherType] : AttributesRead(material, weighted)) {
+        const auto found = primitive.attributes.find(attribute);
+        if (found == primitive.attributes.end()) continue;
+        file.RequireType(found->second, attribute, type, otherType);
+        passing = GlbBudget::Plus(passing, file.ReadingBytes(found->second));
+    }
+    if (primitive.indices >= 0) file.RequireType(primitive.indices, "the indices", TINYGLTF_TYPE_SCALAR);
+
     const std::size_t vertexCount = file.CountOf(primitive.attributes.at("POSITION"));
-    vertexBudget.Spend(vertexCount);
-    indexBudget.Spend(
-        TrianglesMadeOf(primitive, primitive.indices >= 0 ? file.CountOf(primitive.indices) : vertexCount));
+    const std::size_t indexCount = primitive.indices >= 0 ? file.CountOf(primitive.indices) : vertexCount;
+    const std::size_t corners = TrianglesMadeOf(primitive, indexCount);
+    const std::size_t vertexBytes = sizeof(MeshVertex) + (weighted ? sizeof(JointWeights) : 0);
+    budget.Keep(GlbBudget::Times(vertexCount, vertexBytes), "vertices");
+    budget.Keep(GlbBudget::Times(corners, sizeof(std::uint32_t)), "triangles");
+    // While the primitive is read, beside its attributes: its vertices, and its corners as numbered, as read and as
+    // triangles.
+    passing = GlbBudget::Plus(passing, GlbBudget::Times(vertexCount, sizeof(MeshVertex)));
+    const std::size_t allCorners = GlbBudget::Plus(vertexCount, GlbBudget::Plus(indexCount, corners));
+    budget.Pass(GlbBudget::Plus(passing, GlbBudget::Times(allCorners, sizeof(std::uint32_t))),
+                "vertices and triangles");
+
+    Group& group = groups[KeyOf(material)];
+    group.plannedVertices += vertexCount;
+    group.plannedTriangles += corners;
 }
 
 void GlbGeometry::Add(const tinygltf::Primitive& primitive, const Placement& placement) {
-    const tinygltf::Material material =
-        primitive.material < 0 ? tinygltf::Material() : GlbFile::At(file.content.materials, primitive.material);
+    const tinygltf::Material& material = MaterialOf(primitive);
     std::vector<MeshVertex> vertices = ReadVertices(primitive, material, placement.matrix);
     std::vector<std::uint32_t> triangles = ReadTriangles(primitive, vertices.size());
     if (triangles.empty()) return;
@@ -124,18 +171,31 @@ std::vector<Model::Part> GlbGeometry::TakeParts() {
     return parts;
 }
 
-GlbGeometry::Group& GlbGeometry::GroupFor(const tinygltf::Material& source) {
+GlbGeometry::GroupKey GlbGeometry::KeyOf(const tinygltf::Material& source) const {
     const int texture = source.pbrMetallicRoughness.baseColorTexture.index;
     const int image = texture < 0 ? -1 : ImageOf(GlbFile::At(file.content.textures, texture));
-    const auto [entry, isNew] = groups.try_emplace({image, source.alphaMode, source.doubleSided});
-    if (isNew) {
-        Material& material = entry->second.material;
+    return {image, source.alphaMode, source.doubleSided};
+}
+
+const tinygltf::Material& GlbGeometry::MaterialOf(const tinygltf::Primitive& primitive) const {
+    static const tinygltf::Material kPlain;
+    return primitive.material < 0 ? kPlain : GlbFile::At(file.content.materials, primitive.material);
+}
+
+GlbGeometry::Group& GlbGeometry::GroupFor(const tinygltf::Material& source) {
+    const GroupKey key = KeyOf(source);
+    Group& group = groups[key];
+    if (!group.ready) {
+        group.ready = true;
+        Material& material = group.material;
         material.blend = source.alphaMode == "BLEND" ? EBlend::Alpha : EBlend::Opaque;
         material.cutoff = source.alphaMode == "MASK" ? static_cast<float>(source.alphaCutoff) : 0;
         material.doubleSided = source.doubleSided;
-        if (image >= 0) material.texture = ReadPicture(image);
+        if (std::get<int>(key) >= 0) material.texture = ReadPicture(std::get<int>(key));
+        group.vertices.reserve(group.plannedVertices);
+        group.triangles.reserve(group.plannedTriangles);
     }
-    return entry->second;
+    return group;
 }
 
 std::shared_ptr<Sprite> GlbGeometry::ReadPicture(int index) const {
@@ -167,8 +227,7 @@ std::vector<MeshVertex> GlbGeometry::ReadVertices(const tinygltf::Primitive& pri
     const auto positions = Attribute(primitive, "POSITION", 0);
     const auto normals = Attribute(primitive, "NORMAL", positions.size());
     const auto colors = Attribute(primitive, "COLOR_0", positions.size());
-    const auto uvs =
-        Attribute(primitive, "TEXCOORD_" + std::to_string(surface.baseColorTexture.texCoord), positions.size());
+    const auto uvs = Attribute(primitive, TexCoordOf(material), positions.size());
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(matrix)));
     const Vector4 baseColor = ToVector(surface.baseColorFactor, Vector4(1));
 
@@ -218,6 +277,7 @@ void GlbGeometry::AddWeights(const tinygltf::Primitive& primitive, const Placeme
     const auto weights = Attribute(primitive, "WEIGHTS_0", count);
     const bool skinned = placement.skinned && !joints.empty() && !weights.empty();
 
+    group.weights.reserve(group.plannedVertices);
     for (std::size_t index = 0; index < count; ++index) {
         JointWeights& bound = group.weights.emplace_back();
         bound.joints.fill(static_cast<std::uint16_t>(placement.firstJoint));

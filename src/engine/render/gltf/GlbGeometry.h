@@ -23,22 +23,31 @@ public:
         bool skinned = false;
     };
 
-    GlbGeometry(const GlbFile& file, std::string name) : file(file), name(std::move(name)) {}
+    GlbGeometry(const GlbFile& file, std::string name, GlbBudget& budget)
+        : file(file), name(std::move(name)), budget(budget) {}
 
     /// Throws, naming the cause, when the primitive cannot be drawn, or when it would make the model larger than one
-    /// model may be. Each primitive is reserved before any is added, as often as it will be added.
-    void Reserve(const tinygltf::Primitive& primitive);
+    /// model may be. Each primitive is reserved before any is added, as often as it will be added, and `weighted` when
+    /// its vertices will have joints.
+    void Reserve(const tinygltf::Primitive& primitive, bool weighted);
     void Add(const tinygltf::Primitive& primitive, const Placement& placement);
     std::vector<Model::Part> TakeParts();
 
 private:
     struct Group {
+        /// What the reservations made room for.
+        std::size_t plannedVertices = 0;
+        std::size_t plannedTriangles = 0;
+        bool ready = false;
         Material material;
         std::vector<MeshVertex> vertices;
         std::vector<std::uint32_t> triangles;
         std::vector<JointWeights> weights;
     };
 
+    using GroupKey = std::tuple<int, std::string, bool>;
+    GroupKey KeyOf(const tinygltf::Material& material) const;
+    const tinygltf::Material& MaterialOf(const tinygltf::Primitive& primitive) const;
     Group& GroupFor(const tinygltf::Material& material);
     /// Throws, naming the picture and its format, when it is not one that can be drawn.
     std::shared_ptr<Sprite> ReadPicture(int image) const;
@@ -53,12 +62,11 @@ private:
 
     const GlbFile& file;
     std::string name;
-    GlbBudget vertexBudget{4'000'000, "vertices"};
-    GlbBudget indexBudget{12'000'000, "indices"};
+    GlbBudget& budget;
     /// Each time that a primitive is placed, it is copied.
-    GlbBudget copyBudget{10'000, "copies of primitives"};
+    std::size_t copies = 0;
     /// By image, alpha mode and double-sidedness.
-    std::map<std::tuple<int, std::string, bool>, Group> groups;
+    std::map<GroupKey, Group> groups;
 };
 
 }  // namespace Engine

@@ -52,7 +52,7 @@ BonePose RestOf(const tinygltf::Node& node) {
 class ModelReader {
 public:
     ModelReader(const GlbFile::Source& source, const std::string& name)
-        : file(source), geometry(file, name), boneOfNode(file.content.nodes.size(), kNoBone) {}
+        : file(source, budget), geometry(file, name, budget), boneOfNode(file.content.nodes.size(), kNoBone) {}
 
     const GlbFile& File() const { return file; }
 
@@ -62,7 +62,7 @@ public:
         rest.Rest(*model);
         rest.ComputeMatrices(*model);
         const bool animated = !file.content.skins.empty() || !file.content.animations.empty();
-        ReserveMeshes();
+        ReserveMeshes(animated);
         for (int bone = 0; bone < std::ssize(nodeOfBone); ++bone) {
             const tinygltf::Node& node = file.content.nodes[nodeOfBone[bone]];
             if (node.mesh < 0) continue;
@@ -94,12 +94,17 @@ private:
     }
 
     /// All that the meshes will make is counted before any is made.
-    void ReserveMeshes() {
+    void ReserveMeshes(bool animated) {
         for (const int node : nodeOfBone) {
             const int mesh = file.content.nodes[node].mesh;
             if (mesh < 0) continue;
-            for (const auto& primitive : GlbFile::At(file.content.meshes, mesh).primitives) geometry.Reserve(primitive);
+            for (const auto& primitive : GlbFile::At(file.content.meshes, mesh).primitives) {
+                geometry.Reserve(primitive, animated);
+                if (animated) vertexCount += file.CountOf(primitive.attributes.at("POSITION"));
+            }
         }
+        // Measuring the model at rest moves every vertex once.
+        if (animated) budget.Pass(GlbBudget::Times(vertexCount, sizeof(SkinnedVertex)), "vertices at rest");
     }
 
     void AddBone(int index, int parent) {
@@ -133,6 +138,11 @@ private:
             throw std::runtime_error(fmt::format(
                 "a skin has more joints or inverse binds than the {} that one model may have", kMostJoints));
         }
+        if (skin.inverseBindMatrices >= 0) {
+            file.RequireType(skin.inverseBindMatrices, "a skin's inverse binds", TINYGLTF_TYPE_MAT4);
+            budget.Pass(file.ReadingBytes(skin.inverseBindMatrices), "inverse binds");
+        }
+        budget.Keep(GlbBudget::Times(skin.joints.size(), sizeof(Model::Joint)), "joints");
         const auto inverseBinds = skin.inverseBindMatrices < 0 ? std::vector(skin.joints.size(), Matrix4(1))
                                                                : file.ReadMatrices(skin.inverseBindMatrices);
         for (int joint = 0; joint < std::ssize(skin.joints); ++joint) {
@@ -169,16 +179,23 @@ private:
         }
     }
 
-    /// Of a spline only the keys are kept, and joined by straight lines.
+    /// Of a spline only the keys are kept, and joined by straight lines: its tangents are read, and dropped.
     ModelClip::Channel ReadKeys(const tinygltf::AnimationSampler& sampler, Vector4 mirror) {
+        file.RequireType(sampler.input, "a clip's times", TINYGLTF_TYPE_SCALAR);
         const std::size_t perKey = sampler.interpolation == "CUBICSPLINE" ? 3 : 1;
         const std::size_t keys = file.CountOf(sampler.input);
-        if (keys == 0 || file.CountOf(sampler.output) != keys * perKey) throw std::runtime_error("a clip is malformed");
-        keyBudget.Spend(keys);
+        if (keys == 0 || file.CountOf(sampler.output) != GlbBudget::Times(keys, perKey)) {
+            throw std::runtime_error("a clip is malformed");
+        }
+        budget.Keep(GlbBudget::Times(keys, sizeof(float) + sizeof(Vector4)), "keys of clips");
+        budget.Pass(GlbBudget::Plus(file.ReadingBytes(sampler.input), file.ReadingBytes(sampler.output)),
+                    "keys of clips");
         const auto times = file.ReadVectors(sampler.input);
         const auto values = file.ReadVectors(sampler.output);
 
         ModelClip::Channel channel{.stepped = sampler.interpolation == "STEP"};
+        channel.times.reserve(keys);
+        channel.values.reserve(keys);
         for (std::size_t key = 0; key < times.size(); ++key) {
             if (key > 0 && times[key].x < times[key - 1].x) throw std::runtime_error("a clip's times go backwards");
             channel.times.push_back(times[key].x);
@@ -190,16 +207,19 @@ private:
     void MeasureAt(Skeleton& rest) {
         rest.ComputeMatrices(*model);
         std::vector<SkinnedVertex> vertices;
+        vertices.reserve(vertexCount);
         for (const Model::Part& part : model->parts) Skin(*part.mesh, rest.joints, vertices);
         for (const SkinnedVertex& vertex : vertices) model->restBounds.Include(vertex.position);
     }
 
+    GlbBudget budget;
     GlbFile file;
     GlbGeometry geometry;
+    /// Of the meshes of an animated model, which are measured at rest.
+    std::size_t vertexCount = 0;
     std::vector<int> boneOfNode;
     std::vector<int> nodeOfBone;
     std::map<int, GlbGeometry::Placement> skins;
-    GlbBudget keyBudget{4'000'000, "keys of clips"};
     std::shared_ptr<Model> model = std::make_shared<Model>();
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Text.h"
 #include "engine/platform/Files.h"
+#include "engine/render/gltf/GlbFile.h"
 
 namespace Engine {
 namespace {
@@ -26,6 +27,14 @@ std::optional<std::string_view> RefusalOf(std::string_view uri) {
 std::string Outside(std::string_view uri, std::string_view refusal) {
     return fmt::format("the URI \"{}\" {}: a model's files must lie in its own folder", GlbNeighbours::Shown(uri),
                        refusal);
+}
+
+/// A URI that names a file with more after it is refused for that, rather than as missing.
+std::optional<std::string> QueryOrFragmentOf(std::string_view uri) {
+    const std::size_t mark = uri.find_first_of("?#");
+    if (mark == std::string_view::npos) return std::nullopt;
+    return fmt::format("the URI \"{}\" has a {} (\"{}\"), which no file of a model has", GlbNeighbours::Shown(uri),
+                       uri[mark] == '?' ? "query" : "fragment", GlbNeighbours::Shown(uri.substr(mark)));
 }
 
 }  // namespace
@@ -78,12 +87,16 @@ std::optional<std::string> GlbNeighbours::DataOf(std::string_view uri) {
 
 std::optional<std::string> GlbNeighbours::FileAt(const std::string& uri) {
     if (const std::optional<std::string_view> refusal = RefusalOf(uri)) return Refuse(Outside(uri, *refusal));
-    Files::FileBeneath file = Files::ReadBeneath(folder, uri);
+    if (std::optional<std::string> refusal = QueryOrFragmentOf(uri)) return Refuse(std::move(*refusal));
+    Files::FileBeneath file = Files::ReadBeneath(folder, uri, GlbBudget::kMostBytes);
     switch (file.found) {
         case Files::FileBeneath::EFound::Read: return std::move(file.bytes);
         case Files::FileBeneath::EFound::Outside: return Refuse(Outside(uri, "leads out of the folder"));
         case Files::FileBeneath::EFound::Missing:
             return Refuse(fmt::format("the file \"{}\" that it names is missing", Shown(uri)));
+        case Files::FileBeneath::EFound::TooLarge:
+            return Refuse(fmt::format("the file \"{}\" that it names is larger than the {} MB that one model may have",
+                                      Shown(uri), GlbBudget::kMostBytes >> 20));
         case Files::FileBeneath::EFound::Unreadable: break;
     }
     return Refuse(fmt::format("the file \"{}\" that it names cannot be read", Shown(uri)));

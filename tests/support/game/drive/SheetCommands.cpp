@@ -90,16 +90,18 @@ public:
     }
 
     /// Looks at `centre` as the battle's camera does, from further away when `width` or `height` (both across the
-    /// screen) would not fit, and sees as deep as it stands back. Throws when that would be too far.
-    float LookAt(Vector3 centre, float width, float height = 0) {
+    /// screen) would not fit, and sees as deep as it stands back. Throws when that would be too far, naming `largest`
+    /// if the sheet has a largest thing on it.
+    float LookAt(Vector3 centre, float width, float height = 0, std::string_view largest = "") {
         const Vector2 screen = Screen::Size();
         const float visibleWidth = 2 * kDistance * std::tan(glm::radians(kFieldOfView / 2)) * screen.x / screen.y;
         const float visibleHeight = visibleWidth * screen.y / screen.x;
         const float zoom = std::max({1.f, width / (0.92f * visibleWidth), height / (0.85f * visibleHeight)});
         const float distance = kDistance * zoom;
         if (!(distance <= kFarthest)) {
-            throw std::runtime_error(fmt::format("The sheet is {} by {} units, more than can be seen from {} away",
-                                                 width, height, kFarthest));
+            throw std::runtime_error(fmt::format("The sheet is {} by {} units, more than can be seen from {} away{}",
+                                                 width, height, kFarthest,
+                                                 largest.empty() ? "" : fmt::format(": {} is the largest", largest)));
         }
 
         const Ref<Node> node = Node::Create("Camera", root.Get());
@@ -144,11 +146,18 @@ void ModelSheet(DriveSession& session, const std::vector<std::string>& addresses
     std::vector<float> widths;
     float depth = 3;
     float tallest = 0;
+    std::size_t largest = 0;
+    float largestSize = 0;
     for (const std::string& address : addresses) {
         models.push_back(Assets::Require<Model>(address));
         const Bounds bounds = models.back()->GetBounds();
         if (bounds.IsEmpty()) throw std::runtime_error(address + " has nothing to draw");
         const Vector3 size = bounds.Size();
+        if (!std::isfinite(size.x + size.y + size.z)) throw std::runtime_error(address + " is too large to be drawn");
+        if (const float across = std::max({size.x, size.y, size.z}); across > largestSize) {
+            largestSize = across;
+            largest = models.size() - 1;
+        }
         // Room for the model, and for its name under it.
         const float label = kLabelWidth * kLabelSize * static_cast<float>(NameOf(address).size());
         widths.push_back(std::max({size.x, size.z, 1.5f, label}) + kGap);
@@ -181,7 +190,7 @@ void ModelSheet(DriveSession& session, const std::vector<std::string>& addresses
     // Seen from above at a slant, the rows and the models' heights both take room down the screen.
     const float pitch = glm::radians(kPitch);
     const float height = (depth + 3) * std::sin(pitch) + 2 * tallest * std::cos(pitch);
-    answer["zoom"] = stage.LookAt({0, 1, depth / 2}, total, height);
+    answer["zoom"] = stage.LookAt({0, 1, depth / 2}, total, height, addresses[largest]);
     Shoot(session, file);
 }
 

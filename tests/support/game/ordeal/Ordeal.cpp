@@ -6,6 +6,7 @@
 #include "engine/net/Http.h"
 #include "engine/ui/Control.h"
 #include "framework/ui/Loading.h"
+#include "support/engine/TestPictures.h"
 
 using namespace Engine;
 
@@ -25,8 +26,7 @@ constexpr std::string_view kSecretKeys[] = {"guestSecret",  "accessToken",   "re
 /// Nothing is drawn, and decoding the real ones at every start would be half of a run's work.
 HarnessOptions WithBlankBackdrops(HarnessOptions options) {
     for (const char* name : {"Title", "Home", "WorldMap", "Hall"}) {
-        options.assets.emplace_back(fmt::format("images/Backdrops/{}.svg", name),
-                                    R"(<svg width="16" height="9"><rect width="16" height="9"/></svg>)");
+        options.assets.emplace_back(fmt::format("images/Backdrops/{}.png", name), PlainPng(16, 9, 0x000000FF));
     }
     return options;
 }
