@@ -26,8 +26,6 @@ namespace {
 
 /// More than any view of the game has controls.
 constexpr int kMostPresses = 48;
-/// A control that takes more of the screen is an area to tap beside what lies over it.
-constexpr float kMostOfTheScreen = 0.5f;
 
 UISystem& UI() {
     return Shared<UISystem>();
@@ -39,18 +37,6 @@ Vector2 Middle(const Ref<Control>& control) {
 
 std::string Describe(const Ref<Control>& control) {
     return control ? control->GetNode()->Path() : std::string("nothing");
-}
-
-bool IsSmallerThanTheScreen(const Area& area) {
-    const Vector2 screen = Screen::Size();
-    return area.Size().x * area.Size().y < kMostOfTheScreen * screen.x * screen.y;
-}
-
-bool PaintsSomething(const Node& node) {
-    return std::ranges::any_of(node.FindComponentsBelow<Graphic>(), [](const Ref<Graphic>& graphic) {
-        const auto label = graphic.As<Label>();
-        return graphic->IsEnabled() && graphic->Alpha() > 0 && (!label || !label->GetText().empty());
-    });
 }
 
 }  // namespace
@@ -100,8 +86,11 @@ void KeySteering::ExpectTheFocusIsSeen() {
     const std::vector<ShownNode> nodes = UI().ShownNodes();
     const auto shown = std::ranges::find_if(nodes, [&](const ShownNode& each) { return each.node == &node; });
     ASSERT_NE(shown, nodes.end()) << node.Path() << " has the focus unseen";
-    EXPECT_TRUE(PaintsSomething(node)) << node.Path() << " has the focus, and is clear";
-    EXPECT_TRUE(IsSmallerThanTheScreen(shown->area)) << node.Path() << " has the focus, and covers the screen";
+    EXPECT_TRUE(focused->focusable) << node.Path() << " has the focus, and is only there to be tapped";
+    const Area ring = UI().FocusRingArea();
+    EXPECT_FALSE(ring.IsEmpty()) << node.Path() << " has the focus, and no ring is drawn";
+    EXPECT_TRUE(shown->area.Grown(1).Contains(ring.Center()))
+        << node.Path() << " has the focus, and the ring is elsewhere";
 }
 
 void KeySteering::TypeOnScreen(std::string_view text) {
@@ -186,8 +175,7 @@ std::vector<Ref<Control>> KeySteering::Reachable() {
     for (const ShownNode& shown : UI().ShownNodes()) {
         const auto control = shown.node->GetComponent<Control>();
         if (!control || !control->IsEnabled() || !control->IsInteractable()) continue;
-        if (!UI().Reaches(shown.area.Center(), *shown.node)) continue;
-        if (!IsSmallerThanTheScreen(shown.area) || !PaintsSomething(*shown.node)) continue;
+        if (!UI().Reaches(shown.area.Center(), *shown.node) || !control->focusable) continue;
         if (std::ranges::find(reachable, control) == reachable.end()) reachable.push_back(control);
     }
     return reachable;

@@ -50,11 +50,11 @@ public:
     static Engine::Ref<Engine::Control> Focused();
     /// The control that the target is or lies in.
     static Engine::Ref<Engine::Control> ControlOf(std::string_view target);
-    /// Every control that a tap at its middle would reach now, and that takes input: apart from an area that is only
-    /// there for taps, clear or over most of the screen, which the keys never stop on.
+    /// Every control that is drawn, that a tap at its middle would reach now, and that takes input: apart from an area
+    /// that its template marks as only there for taps, which the keys never stop on.
     static std::vector<Engine::Ref<Engine::Control>> Reachable();
-    /// After every press: the focus that a press would act on is on a control that is shown, smaller than the screen,
-    /// and drawn with the ring.
+    /// After every press: the focus that a press would act on is on a control that is shown, not only there for taps,
+    /// and drawn with the ring round it or round a part of it.
     static void ExpectTheFocusIsSeen();
 
 private:

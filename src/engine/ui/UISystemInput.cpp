@@ -8,6 +8,7 @@
 #include "engine/ui/OnScreenKeyboard.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/TextField.h"
+#include "engine/ui/UIGroup.h"
 #include "engine/ui/UISystem.h"
 
 namespace Engine {
@@ -41,8 +42,18 @@ bool UISystem::IsFocusRingShown() const {
     return navigator->IsRingShown();
 }
 
+Area UISystem::FocusRingArea() {
+    return navigator->RingArea();
+}
+
 std::vector<Ref<Control>> UISystem::NavigableControls() {
     return navigator->Reachable();
+}
+
+void UISystem::ViewAppeared() {
+    Input& input = Shared<Input>();
+    input.HoldBackHeldKeys();
+    if (input.LastDevice() != EInputDevice::Pointer) navigator->ShowRingOnTop();
 }
 
 void UISystem::MoveFocus(Vector2 direction) {
@@ -106,6 +117,7 @@ void UISystem::HandleUnclaimed(const KeyInput& press) {
     // Nothing is pressed unseen: while the ring is hidden or on nothing, the press only shows where the focus is.
     const Ref<Control> control = navigator->IsRingShown() ? Focused() : nullptr;
     if (!control) return navigator->Reveal();
+    if (!UIGroup::Presses(*control->GetNode(), press.key)) return;
     Guarded([&] { control->Submit(); });
 }
 

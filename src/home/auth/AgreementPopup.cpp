@@ -119,7 +119,13 @@ void AgreementPopup::OnPageShown() {
     if (!Tovrin::ServiceLocator::GetPlainService<WebViewService>().ShowsReadablePage()) return;
     acceptButton->SetInteractable(true);
     // The focus went to Decline while Accept could not take it; now it goes where the popup puts it first.
-    if (Shared<UISystem>().Selected() == rejectButton) acceptButton->Select();
+    if (acceptButton->initialFocus && Shared<UISystem>().Selected() == rejectButton) acceptButton->Select();
+}
+
+AgreementPopup& AgreementPopup::StartOnDecline() {
+    acceptButton->initialFocus = false;
+    rejectButton->initialFocus = true;
+    return *this;
 }
 
 void AgreementPopup::OnRejectButtonClick() {

@@ -36,6 +36,9 @@ public:
     AgreementPopup& SetViewMode(bool viewOnly);
     /// Wires the buttons, and shows those of the mode.
     AgreementPopup& Build();
+    /// For the page shown again after the player went back from declining it: keys and pad start where they were, on
+    /// Decline, rather than on Accept.
+    AgreementPopup& StartOnDecline();
 
     /// For consent: true when the page is accepted, now or earlier. Cancelled if the popup is cleared away unanswered.
     virtual Engine::Task<bool> ShowAsync();
