@@ -1,116 +1,47 @@
 // Long request bodies and held connections at the local server: reading a body takes time in proportion to its
 // length, and neither keeps another caller waiting. Anyone can send one, since even the sign-in reads its body before
 // it refuses it.
-#include <arpa/inet.h>
-#include <benchmark/benchmark.h>
-#include <httplib.h>
-#include <netinet/in.h>
 #include <poll.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "Stopwatch.h"
-#include "server/LocalServer.h"
-#include "support/TemporaryFolder.h"
+#include "BusyServer.h"
 
 namespace {
 
-/// A server with a signed-in guest, over real loopback HTTP.
-class BusyServer {
-public:
-    BusyServer() : server(OptionsIn(scratch)) {
-        const auto reply = Connect().Post(Route("auth/guest"), R"({"guestSecret":")" + std::string(43, 'g') + "\"}",
-                                          "application/json");
-        if (reply && reply->status == 200) {
-            token = nlohmann::json::parse(reply->body).at("data").at("accessToken");
-        }
-    }
+/// `{"events":[{},{},…]}` of about that many bytes. The route refuses a batch of more than 100, but only once it has
+/// read the body.
+std::string ListBody(std::size_t bytes) {
+    std::string body = R"({"events":[{})";
+    while (body.size() + 5 < bytes) body += ",{}";
+    return body + "]}";
+}
 
-    bool IsReady() const { return !token.empty(); }
-    int Port() const { return server.Port(); }
+/// True when the server answered as it should: a long list is refused as too long.
+bool PostList(const BusyServer& server, const std::string& body) {
+    return server.Post("analytics/events", body) == 400;
+}
 
-    /// `{"events":[{},{},…]}` of about that many bytes. The route refuses a batch of more than 100, but only once
-    /// it has read the body.
-    static std::string ListBody(std::size_t bytes) {
-        std::string body = R"({"events":[{})";
-        while (body.size() + 5 < bytes) body += ",{}";
-        return body + "]}";
-    }
-
-    /// True when the server answered as it should: a long list is refused as too long.
-    bool PostList(const std::string& body) {
-        const auto reply =
-            Connect().Post(Route("analytics/events"), {{"Authorization", "Bearer " + token}}, body, "application/json");
-        return reply && reply->status == 400;
-    }
-
-    /// Each of the server's threads makes room for a long body's tree the first time it reads one, which a server soon
-    /// has done. Two for each thread, since they take their turns in order.
-    void WarmUp(const std::string& body) {
-        constexpr int kThreadsAndMore = 24;
-        for (int round = 0; round < kThreadsAndMore; ++round) PostList(body);
-    }
-
-    /// The time, in seconds, that the server took to give the settings to a caller without a bearer.
-    double TimeSettings() {
-        const double start = WallSeconds();
-        const auto reply = Connect().Get(Route("settings"));
-        const double taken = WallSeconds() - start;
-        return reply && reply->status == 200 ? taken : -1;
-    }
-
-    /// Enough samples of `TimeSettings` for a 99th percentile, while nothing else is asked.
-    std::vector<double> TimeIdleSettings() {
-        constexpr int kSamples = 2000;
-        std::vector<double> samples;
-        for (int sample = 0; sample < kSamples && IsReady(); ++sample) samples.push_back(TimeSettings());
-        return samples;
-    }
-
-private:
-    static Server::Options OptionsIn(const TemporaryFolder& folder) {
-        Server::Options options;
-        options.dataFolder = folder.Path();
-        return options;
-    }
-
-    httplib::Client Connect() const {
-        httplib::Client client("127.0.0.1", server.Port());
-        client.set_read_timeout(300);
-        return client;
-    }
-
-    static std::string Route(const std::string& route) { return "/games/lumbrixdawnway/v1/" + route; }
-
-    TemporaryFolder scratch;
-    Server::LocalServer server;
-    std::string token;
-};
-
-/// The settings' times on an idle server and on a busy one, in seconds, as the counters that the table reads.
-void ReportSettingsTimes(benchmark::State& state, const std::vector<double>& idle, const std::vector<double>& beside) {
-    state.counters["idle_ms"] = PercentileMs(idle, 0.5);
-    state.counters["idle_p99_ms"] = PercentileMs(idle, 0.99);
-    state.counters["beside_ms"] = PercentileMs(beside, 0.5);
-    state.counters["beside_p99_ms"] = PercentileMs(beside, 0.99);
-    state.counters["beside_worst_ms"] = PercentileMs(beside, 1);
+/// Each of the server's threads makes room for a long body's tree the first time it reads one, which a server soon has
+/// done. Two for each of its threads, which is more than the analytics route's own.
+void WarmUp(const BusyServer& server, const std::string& body) {
+    constexpr int kThreadsAndMore = 24;
+    for (int round = 0; round < kThreadsAndMore; ++round) PostList(server, body);
 }
 
 /// From the first byte sent to the refusal, for 48 KB and 480 KB. The aim: ten times the length takes at most twelve
 /// times as long.
 void ServerListBody(benchmark::State& state) {
     BusyServer server;
-    const std::string body = BusyServer::ListBody(static_cast<std::size_t>(state.range(0)) * 1000);
-    server.WarmUp(body);
+    const std::string body = ListBody(static_cast<std::size_t>(state.range(0)) * 1000);
+    WarmUp(server, body);
     for ([[maybe_unused]] auto iteration : state) {
-        if (!server.IsReady() || !server.PostList(body)) state.SkipWithError("the server did not refuse the list");
+        if (!server.IsReady() || !PostList(server, body)) state.SkipWithError("the server did not refuse the list");
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * body.size()));
 }
@@ -121,8 +52,8 @@ BENCHMARK(ServerListBody)->Arg(48)->Arg(480)->Unit(benchmark::kMillisecond)->Use
 /// idle server. The aim: within a few milliseconds of the idle time, at its worst.
 void ServerSettingsBesideAListBody(benchmark::State& state) {
     BusyServer server;
-    const std::string body = BusyServer::ListBody(480'000);
-    server.WarmUp(body);
+    const std::string body = ListBody(480'000);
+    WarmUp(server, body);
     const std::vector<double> idle = server.TimeIdleSettings();
 
     std::vector<double> beside;
@@ -131,7 +62,7 @@ void ServerSettingsBesideAListBody(benchmark::State& state) {
         std::atomic<bool> isPosting = true;
         bool isRefused = false;
         std::thread poster([&] {
-            isRefused = server.PostList(body);
+            isRefused = PostList(server, body);
             isPosting = false;
         });
         while (isPosting) beside.push_back(server.TimeSettings());
@@ -139,12 +70,11 @@ void ServerSettingsBesideAListBody(benchmark::State& state) {
         isAnswered = isAnswered && isRefused;
     }
 
-    if (!isAnswered || beside.empty() || std::ranges::min(beside) < 0 || std::ranges::min(idle) < 0) {
-        state.SkipWithError("a request went unanswered, or none was sent while the list was read");
+    if (!isAnswered) {
+        state.SkipWithError("the server did not refuse a list");
         return;
     }
-    ReportSettingsTimes(state, idle, beside);
-    state.counters["beside_count"] = static_cast<double>(beside.size());
+    if (ReportSettingsTimes(state, idle, beside)) state.counters["beside_count"] = static_cast<double>(beside.size());
 }
 
 BENCHMARK(ServerSettingsBesideAListBody)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
@@ -166,15 +96,7 @@ public:
     HeldConnections& operator=(const HeldConnections&) = delete;
 
 private:
-    int Open() const {
-        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<std::uint16_t>(port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-        return socket;
-    }
+    int Open() const { return OpenLoopback(port); }
 
     void Keep() {
         constexpr std::string_view kStart = "GET /games/lumbrixdawnway/v1/settings HTTP/1.1\r\nX-Slow: ";
@@ -217,10 +139,6 @@ void ServerSettingsBesideHeldConnections(benchmark::State& state) {
     std::vector<double> beside;
     for ([[maybe_unused]] auto iteration : state) beside.push_back(server.TimeSettings());
 
-    if (idle.empty() || std::ranges::min(beside) < 0 || std::ranges::min(idle) < 0) {
-        state.SkipWithError("a request went unanswered");
-        return;
-    }
     ReportSettingsTimes(state, idle, beside);
 }
 

@@ -119,5 +119,11 @@ END {
         "≤ 5", figure(held, "beside_p99_ms") - figure(held, "idle_ms"), " ms")
     row("The same, median against median (wall)", held, "", figure(held, "beside_ms") - figure(held, "idle_ms"), " ms")
     row("The same, at worst (wall)", held, "", figure(held, "beside_worst_ms") - figure(held, "idle_ms"), " ms")
+    linger = "ServerSettingsBesideLingeringCallers"
+    row("Settings beside 300 callers a second that linger, beyond an idle server's: 99th percentile against 99th (wall)",
+        linger, "≤ 5", figure(linger, "beside_p99_ms") - figure(linger, "idle_p99_ms"), " ms")
+    bulk = "ServerSettingsBesideAnalytics"
+    row("Settings beside 12 callers of the largest analytics batches, the same (wall)", bulk, "≤ 5",
+        figure(bulk, "beside_p99_ms") - figure(bulk, "idle_p99_ms"), " ms")
     if (missing) exit 1
 }

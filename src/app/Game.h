@@ -8,5 +8,7 @@
 
 inline constexpr const char* kBootScene = "BootScene";
 
-/// Runs the start-up hooks and loads `firstScene`, if one is given.
-void StartGame(Engine::Application& application, ServiceAddresses addresses, std::string firstScene = kBootScene);
+/// Runs the start-up hooks and loads `firstScene`, if one is given. `startNotice` is what the local server mended in
+/// its database, shown to the player before the sign-in.
+void StartGame(Engine::Application& application, ServiceAddresses addresses, std::string firstScene = kBootScene,
+               std::string startNotice = {});

@@ -8,6 +8,7 @@
 #include "app/BuildSettings.h"
 #include "app/Game.h"
 #include "engine/net/Http.h"
+#include "engine/platform/FailureMessage.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/InstanceLink.h"
 #include "engine/platform/Window.h"
@@ -16,6 +17,12 @@
 namespace {
 
 constexpr std::string_view kLinkScheme = "lumbrixdawnway:";
+
+/// The local server could not start on the player's data: the player must learn why, and not only on a terminal.
+class ServerRefusal : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 struct Flags {
     std::string dataFolder = Engine::Files::InUserDataHome("lumbrixdawnway");
@@ -77,12 +84,18 @@ void Play(const Flags& flags) {
                                      .usesDevices = true});
     Engine::Window window(application, *link);
     window.SetIcon("App/Icon");
+    std::string startNotice;
     if (!addresses) {
-        server.emplace(Server::Options{
-            .dataFolder = flags.dataFolder, .contentFolder = resources + "/data", .announce = &Announce});
+        try {
+            server.emplace(Server::Options{
+                .dataFolder = flags.dataFolder, .contentFolder = resources + "/data", .announce = &Announce});
+        } catch (const std::exception& error) {
+            throw ServerRefusal(error.what());
+        }
         addresses = {server->ApiUrl(), server->IdentityUrl()};
+        startNotice = server->StartNotice();
     }
-    StartGame(application, *addresses);
+    StartGame(application, *addresses, kBootScene, std::move(startNotice));
     window.Run();
 }
 
@@ -95,6 +108,13 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(parser, argc, argv);
     flags.link.empty() ? Play(flags) : PassLink(flags);
     return EXIT_SUCCESS;
+} catch (const ServerRefusal& error) {
+    // By now the window is gone.
+    std::fprintf(stderr, "dawnway: %s\n", error.what());
+    std::string reason = error.what();
+    if (!reason.ends_with('.')) reason += '.';
+    Engine::ShowFailureMessage("Lumbrix Dawnway cannot start", "The game cannot start.\n\n" + reason);
+    return EXIT_FAILURE;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "dawnway: %s\n", error.what());
     return EXIT_FAILURE;

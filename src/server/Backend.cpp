@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cerrno>
+#include <system_error>
+
 #include "server/common/Files.h"
 #include "server/common/Secrets.h"
 #include "server/routes/Articles.h"
@@ -26,7 +29,14 @@ struct Route {
     std::string_view pattern;
     EAccess access;
     Reply (*answer)(Call&);
+    /// In place of `answer`, for a player's route that writes to the event log alone.
+    Reply (*logEvents)(const EventCall&) = nullptr;
+    /// Takes a new copy of the database once it has been answered.
+    bool isMilestone = false;
 };
+
+constexpr const char* kDiskFullText =
+    "There is no room left on the disk that holds the game's data. Free some space, then try again.";
 
 /// Beneath the game's base address.
 constexpr Route kApiRoutes[] = {
@@ -54,7 +64,7 @@ constexpr Route kApiRoutes[] = {
      [](Call& call) { return SuccessWithText(call.content.battleSettings); }},
     {"POST", "battles/sessions", EAccess::Player, StartBattle},
     {"GET", "battles/sessions/*", EAccess::Player, GetBattle},
-    {"PATCH", "battles/sessions/*", EAccess::Player, EndBattle},
+    {"PATCH", "battles/sessions/*", EAccess::Player, EndBattle, /*logEvents=*/nullptr, /*isMilestone=*/true},
 
     {"GET", "news", EAccess::Player, ListNews},
     {"POST", "news/*/read", EAccess::Player, MarkNewsRead},
@@ -67,7 +77,7 @@ constexpr Route kApiRoutes[] = {
     {"POST", "commerce/payments/purchase-with-usd", EAccess::Player, StartPayment},
     {"GET", "commerce/payments/status/*", EAccess::Player, GetPaymentStatus},
 
-    {"POST", "analytics/events", EAccess::Player, StoreEvents},
+    {"POST", "analytics/events", EAccess::Player, nullptr, StoreEvents},
 };
 
 /// The identity service, and what a browser or an image loader asks for.
@@ -82,7 +92,7 @@ constexpr Route kRootRoutes[] = {
 };
 
 /// The route with its argument.
-std::pair<Route, std::string> FindRoute(const Request& request) {
+std::optional<std::pair<Route, std::string>> LookUpRoute(const Request& request) {
     std::string_view path = request.path;
     std::span<const Route> routes = kRootRoutes;
     if (path.starts_with(kApiBase)) {
@@ -91,18 +101,28 @@ std::pair<Route, std::string> FindRoute(const Request& request) {
     }
     for (const Route& route : routes) {
         if (route.method != request.method) continue;
-        if (auto argument = MatchRoute(route.pattern, path)) return {route, std::move(*argument)};
+        if (auto argument = MatchRoute(route.pattern, path)) return std::pair{route, std::move(*argument)};
     }
-    throw NotFound("address");
+    return std::nullopt;
 }
 
 std::filesystem::path ServerFolder(const Options& options) {
     return std::filesystem::absolute(options.dataFolder) / "server";
 }
 
-std::string PrepareDatabasePath(const Options& options) {
+std::filesystem::path PrepareDatabasePath(const Options& options) {
     MakePrivateFolders(ServerFolder(options));
     return ServerFolder(options) / "dawnway.sqlite";
+}
+
+std::string EventLogPath(const Options& options) {
+    return ServerFolder(options) / "events.sqlite";
+}
+
+bool IsDiskFull(const std::exception& error) {
+    if (const auto* storage = dynamic_cast<const StorageError*>(&error)) return storage->fault == EStorageFault::Full;
+    const auto* system = dynamic_cast<const std::system_error*>(&error);
+    return system && (system->code().value() == ENOSPC || system->code().value() == EDQUOT);
 }
 
 }  // namespace
@@ -111,10 +131,19 @@ Backend::Backend(const Options& options, std::string origin)
     : clock(options.clock),
       content(LoadContent(options.contentFolder)),
       site{std::move(origin), ServerFolder(options) / "outbox", options.announce},
-      db(PrepareDatabasePath(options)) {
+      safekeeping(PrepareDatabasePath(options)),
+      mended(safekeeping.MendAtStart()),
+      db((ServerFolder(options) / "dawnway.sqlite").string()),
+      events(EventLogPath(options), {}, options.announce) {
     InitializeSecrets();
+    events.Adopt(PrepareDatabasePath(options));  // Before the schema's step that drops the players' old table.
     EnsureSchema(db);
     for (const std::string& note : content.notes) site.announce(note);
+    if (mended) site.announce(*mended);
+}
+
+Backend::~Backend() {
+    KeepCopy();
 }
 
 Reply Backend::Answer(const Request& request) {
@@ -126,28 +155,56 @@ Reply Backend::Answer(const Request& request) {
         return Refusal(400, "BAD_REQUEST", fmt::format("The request was not understood ({}).", error.what())).ToReply();
     } catch (const std::exception& error) {
         site.announce(fmt::format("A request failed: {}", error.what()));
+        if (IsDiskFull(error)) return Refusal(507, "INSUFFICIENT_STORAGE", kDiskFullText).ToReply();
         return Refusal(500, "INTERNAL_ERROR", "Something went wrong. Please try again.").ToReply();
     }
 }
 
+bool Backend::IsBulk(const Request& request) const {
+    const auto found = LookUpRoute(request);
+    return found && found->first.logEvents;
+}
+
 Reply Backend::Dispatch(const Request& request) {
-    if (request.isOversized) throw Refusal(413, "PAYLOAD_TOO_LARGE", "The request is too large.");
-    const auto [route, argument] = FindRoute(request);
+    auto found = LookUpRoute(request);
+    if (!found) throw NotFound("address");
+    const auto& [route, argument] = *found;
     // Before the turn, so that a long body keeps no one but its sender waiting.
     const ParsedJson body(request.body, "body");
+    if (route.logEvents) {
+        PlayerId player = 0;
+        Millis now = 0;
+        Transact([&](const Context& context) {
+            player = Authenticate(context, request.bearer);
+            now = context.now;
+        });
+        return route.logEvents({events, body.Root(), player, now});
+    }
     Reply reply;
     Transact([&](const Context& context) {
         Call call{context, request, body, argument};
         if (route.access == EAccess::Player) call.player = Authenticate(context, request.bearer);
         reply = route.answer(call);
     });
+    if (route.isMilestone) KeepCopy();
     return reply;
+}
+
+void Backend::KeepCopy() {
+    const std::scoped_lock lock(copying);
+    try {
+        safekeeping.KeepCopy();
+    } catch (const std::exception& error) {
+        // The old copy stands, and the answer, already written, stays true.
+        site.announce(fmt::format("The database could not be copied: {}", error.what()));
+    }
 }
 
 void Backend::Transact(const std::function<void(const Context&)>& work) {
     const std::scoped_lock lock(turn);
     Transaction transaction(db);
-    work({db, content, site, ToMillis(std::chrono::floor<std::chrono::milliseconds>(clock().time_since_epoch()))});
+    work({db, events, content, site,
+          ToMillis(std::chrono::floor<std::chrono::milliseconds>(clock().time_since_epoch()))});
     transaction.Commit();
 }
 

@@ -36,9 +36,11 @@ void ForEachPlayer(Backend& backend, const std::function<void(const Context&, Pl
 struct LocalServer::Parts {
     explicit Parts(const Options& options)
         : host(std::make_unique<HttpHost>(options.port)), backend(options, OriginOf(host->Port())) {
-        host->Serve([this](const Request& request) {
-            return interceptor.Answer(request, [this](const Request& passed) { return backend.Answer(passed); });
-        });
+        host->Serve(
+            [this](const Request& request) {
+                return interceptor.Answer(request, [this](const Request& passed) { return backend.Answer(passed); });
+            },
+            [this](const Request& request) { return backend.IsBulk(request); });
     }
 
     /// The host comes first, for its port, but its threads must end before what they use.
@@ -63,6 +65,10 @@ std::string LocalServer::ApiUrl() const {
 
 std::string LocalServer::IdentityUrl() const {
     return OriginOf(Port());
+}
+
+std::string LocalServer::StartNotice() const {
+    return parts->backend.Mended().value_or("");
 }
 
 void LocalServer::RecordRequests() {

@@ -50,9 +50,11 @@ enum class EPaymentStatus { Completed, Failed, Cancelled };
 
 class LocalServer {
 public:
-    /// Answers requests from the moment it returns. Throws `std::runtime_error`, naming the cause, when the content
-    /// is broken, the database cannot be opened or the port is taken.
+    /// Answers requests from the moment it returns. A database that is damaged, empty or gone is first mended from its
+    /// copy. Throws `std::runtime_error`, naming the file and the cause, when the content is broken, the database is
+    /// damaged beyond its copy, was written by a newer build, cannot be written or has no room, or the port is taken.
     explicit LocalServer(Options options);
+    /// Takes a last copy of the database.
     ~LocalServer();
     LocalServer(const LocalServer&) = delete;
     LocalServer& operator=(const LocalServer&) = delete;
@@ -62,6 +64,8 @@ public:
     std::string ApiUrl() const;
     /// "http://127.0.0.1:PORT", to which "/v1/..." is appended.
     std::string IdentityUrl() const;
+    /// What the start mended in the saved progress, in words for the player; empty when nothing was.
+    std::string StartNotice() const;
 
     /// Starts the request log. It is off until then, since it holds tokens and grows without bound.
     void RecordRequests();

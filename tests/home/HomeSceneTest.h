@@ -34,8 +34,11 @@ protected:
         EXPECT_EQ(Engine::Log::ExceptionCount(), 0) << testing::PrintToString(game.Errors());
     }
 
-    /// And lets whatever that starts come to rest.
+    /// Once what it shows has come to rest, as a page that is still loading holds the overlay over it; and lets
+    /// whatever the tap starts come to rest.
     void Tap(std::string_view target) {
+        game.RunUntil([&] { return UIDriver::CanTap(target); });
+        walk.Settle();
         ui.WaitAndTap(target);
         walk.Settle();
     }

@@ -16,8 +16,10 @@
 using namespace Engine;
 using namespace Orbisvale;
 using Document = nlohmann::json;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 namespace {
 
@@ -187,14 +189,15 @@ TEST(BattleEnd, ComingBackToASessionThatMayBeOpenLeavesTheBattlePaused) {
     EXPECT_EQ(Log::ExceptionCount(), 0);
 }
 
-TEST(BattleEnd, AFailedRequestShowsOneErrorAndThenLeadsOut) {
+TEST(BattleEnd, AFailedEndShowsOneErrorAndIsSentAgainOnceThatIsClosed) {
     const std::pair<Server::ScriptedReply, const char*> cases[] = {
-        {{500, R"({"message": "Broken"})"}, "HomeScreen"},
-        {{502, ""}, "HomeScreen"},
-        {{200, R"({"statusCode": 400, "message": "Refused"})"}, "HomeScreen"},
-        {{200, ""}, "HomeScreen"},
-        {{200, R"({"statusCode": 200})"}, "HomeScreen"},
-        {{200, "<html>"}, "HomeScreen"},
+        {{500, R"({"message": "Broken"})"}, kResult},
+        {{502, ""}, kResult},
+        {{507, ""}, kResult},
+        {{200, R"({"statusCode": 400, "message": "Refused"})"}, kResult},
+        {{200, ""}, kResult},
+        {{200, R"({"statusCode": 200})"}, kResult},
+        {{200, "<html>"}, kResult},
         {{401, ""}, "AuthenticationScreen"},
     };
     for (const auto& [reply, screen] : cases) {
@@ -207,10 +210,48 @@ TEST(BattleEnd, AFailedRequestShowsOneErrorAndThenLeadsOut) {
         EXPECT_EQ(Scenes::Find("MainUI/DialogRoot")->ChildCount(), 1);
 
         game.ui.Tap("OK");
-        EXPECT_TRUE(game.ArrivesIn("HomeScene"));
         game.ui.Wait(screen);
+        if (std::string_view(screen) == kResult) {
+            EXPECT_THAT(game.Sent("PATCH"), ElementsAre(EndBody(7, 40, false, 12, 1), EndBody(7, 40, false, 12, 1)));
+            EXPECT_THAT(UIDriver::Texts(), Contains("x 12"));
+        }
         EXPECT_EQ(Log::ExceptionCount(), 0);
     }
+}
+
+TEST(BattleEnd, AnEndTakenWithItsAnswerLostShowsItsResultAfterTheDialog) {
+    Ending game;
+    bool isLost = false;
+    game.Backend().SetTamperer([&](const Server::LoggedRequest& request, const auto& serve) {
+        const Server::ScriptedReply served = serve();
+        return request.method == "PATCH" && !std::exchange(isLost, true) ? Server::ScriptedReply{0, ""} : served;
+    });
+    Ending::Battle().BattleOver("defeated");
+    game.ui.WaitAndTap("OK");
+    game.ui.Wait(kResult);
+    EXPECT_FALSE(UIDriver::Find("Battle Ended"));
+    EXPECT_THAT(UIDriver::Texts(), Contains("x 12"));
+}
+
+TEST(BattleEnd, ASecondFailureLeadsHomeAndTheEndFollowsOnceTheBackendIsBack) {
+    Ending game;
+    for (int failures = 0; failures < 2; ++failures) {
+        game.Backend().ScriptReply("PATCH", kSessionRoute, {500, R"({"message": "Broken"})"});
+    }
+    Ending::Battle().BattleOver("defeated");
+    game.ui.WaitAndTap("OK");
+    game.ui.WaitAndTap("OK");
+    game.ui.Wait("HomeScreen");
+    game.Advance(3);
+    EXPECT_THAT(game.Sent("PATCH"), SizeIs(3)) << "sent after the home screen's first request";
+    EXPECT_EQ(BattleController::GameData().CoreBalance(), 12);
+
+    game.App().DeliverQuit();
+    game.Restart();
+    game.Await(Ending::Api().InitializeAsync());
+    game.Await(Ending::Api().GetAsync<AuthMeResponse>(APIDefines::AUTH_ME_API));
+    game.Advance(3);
+    EXPECT_THAT(game.Sent("PATCH"), SizeIs(3)) << "never twice once taken";
 }
 
 TEST(BattleSetup, WhatCannotBeBuiltIsLoggedAndLeadsHome) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <deque>
+#include <map>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -10,10 +12,12 @@
 #include "engine/core/Shared.h"
 #include "engine/core/Text.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/OnScreenKeyboard.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/TextField.h"
 #include "engine/ui/UISystem.h"
 
 using namespace Engine;
@@ -22,8 +26,6 @@ namespace {
 
 /// More than any view of the game has controls.
 constexpr int kMostPresses = 48;
-/// A control that takes more of the screen is an area to tap beside what lies over it.
-constexpr float kMostOfTheScreen = 0.5f;
 
 UISystem& UI() {
     return Shared<UISystem>();
@@ -35,18 +37,6 @@ Vector2 Middle(const Ref<Control>& control) {
 
 std::string Describe(const Ref<Control>& control) {
     return control ? control->GetNode()->Path() : std::string("nothing");
-}
-
-bool IsSmallerThanTheScreen(const Area& area) {
-    const Vector2 screen = Screen::Size();
-    return area.Size().x * area.Size().y < kMostOfTheScreen * screen.x * screen.y;
-}
-
-bool PaintsSomething(const Node& node) {
-    return std::ranges::any_of(node.FindComponentsBelow<Graphic>(), [](const Ref<Graphic>& graphic) {
-        const auto label = graphic.As<Label>();
-        return graphic->IsEnabled() && graphic->Alpha() > 0 && (!label || !label->GetText().empty());
-    });
 }
 
 }  // namespace
@@ -84,6 +74,7 @@ void KeySteering::Step(bool right, int count) {
 void KeySteering::Key(EKey key, int count, bool shift) {
     for (int press = 0; press < count; ++press) {
         ui.Key({.key = key, .shift = shift});
+        ++presses;
         ExpectTheFocusIsSeen();
     }
 }
@@ -95,8 +86,11 @@ void KeySteering::ExpectTheFocusIsSeen() {
     const std::vector<ShownNode> nodes = UI().ShownNodes();
     const auto shown = std::ranges::find_if(nodes, [&](const ShownNode& each) { return each.node == &node; });
     ASSERT_NE(shown, nodes.end()) << node.Path() << " has the focus unseen";
-    EXPECT_TRUE(PaintsSomething(node)) << node.Path() << " has the focus, and is clear";
-    EXPECT_TRUE(IsSmallerThanTheScreen(shown->area)) << node.Path() << " has the focus, and covers the screen";
+    EXPECT_TRUE(focused->focusable) << node.Path() << " has the focus, and is only there to be tapped";
+    const Area ring = UI().FocusRingArea();
+    EXPECT_FALSE(ring.IsEmpty()) << node.Path() << " has the focus, and no ring is drawn";
+    EXPECT_TRUE(shown->area.Grown(1).Contains(ring.Center()))
+        << node.Path() << " has the focus, and the ring is elsewhere";
 }
 
 void KeySteering::TypeOnScreen(std::string_view text) {
@@ -104,16 +98,56 @@ void KeySteering::TypeOnScreen(std::string_view text) {
     if (!OnScreenKeyboard::Current()) Submit();
     const Ref<OnScreenKeyboard> keyboard = OnScreenKeyboard::Current();
     if (!keyboard) throw std::runtime_error(fmt::format("South opened no keyboard on {}", Describe(Focused())));
-    const auto press = [&](const std::string& name) {
-        const Ref<Node> key = keyboard->GetNode()->FindDescendant(name);
-        if (!key) throw std::runtime_error(fmt::format("The on-screen keyboard has no key \"{}\"", name));
-        Focus(key->GetComponent<Control>(), name);
+    const bool email = keyboard->Field()->contentType == EContentType::Email;
+    const auto press = [&](std::string_view name) {
+        WalkTheKeys(*keyboard, name);
         Submit();
     };
-    for (const char character : text) {
-        const bool capital = std::isupper(static_cast<unsigned char>(character)) != 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::string_view rest = text.substr(at);
+        const bool hasAt = keyboard->Field()->GetText().find('@') != std::string::npos;
+        if (email && (hasAt ? rest.starts_with(".com") : rest.starts_with('@'))) {
+            Key(EKey::PadNorth);
+            at += hasAt ? 4 : 1;
+            continue;
+        }
+        const auto character = static_cast<unsigned char>(rest.front());
+        const bool capital = std::isupper(character) != 0;
         if (capital != keyboard->IsShifted()) press("Shift");
-        press(std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(character)))));
+        press(character == ' ' ? std::string("Space") : std::string(1, static_cast<char>(std::tolower(character))));
+        ++at;
+    }
+}
+
+void KeySteering::WalkTheKeys(const OnScreenKeyboard& keyboard, std::string_view name) {
+    const Ref<Node> node = keyboard.GetNode()->FindDescendant(name);
+    const Ref<Button> wanted = node ? node->GetComponent<Button>() : nullptr;
+    if (!wanted) throw std::runtime_error(fmt::format("The on-screen keyboard has no key \"{}\"", name));
+    const Ref<Button> start = Focused().As<Button>();
+    if (!start)
+        throw std::runtime_error(fmt::format("The on-screen keyboard has the focus on {}", Describe(Focused())));
+
+    // The shortest way, as a player who sees the keys would take it.
+    const std::pair<EKey, Vector2> steps[] = {
+        {EKey::PadUp, {0, 1}}, {EKey::PadDown, {0, -1}}, {EKey::PadLeft, {-1, 0}}, {EKey::PadRight, {1, 0}}};
+    std::map<const Button*, std::pair<Ref<Button>, EKey>> cameFrom{{start.Get(), {nullptr, EKey::PadUp}}};
+    std::deque<Ref<Button>> queue{start};
+    while (!queue.empty() && !cameFrom.contains(wanted.Get())) {
+        const Ref<Button> from = queue.front();
+        queue.pop_front();
+        for (const auto& [key, direction] : steps) {
+            const Ref<Button> to = keyboard.KeyBeside(*from, direction);
+            if (to && cameFrom.try_emplace(to.Get(), from, key).second) queue.push_back(to);
+        }
+    }
+    if (!cameFrom.contains(wanted.Get())) Fail(name, {start});
+    std::vector<std::pair<EKey, Ref<Button>>> path;
+    for (Ref<Button> at = wanted; at != start; at = cameFrom.at(at.Get()).first) {
+        path.emplace_back(cameFrom.at(at.Get()).second, at);
+    }
+    for (auto step = path.rbegin(); step != path.rend(); ++step) {
+        Key(step->first);
+        ASSERT_EQ(Focused(), step->second) << "on the way to \"" << name << "\"";
     }
 }
 
@@ -141,8 +175,7 @@ std::vector<Ref<Control>> KeySteering::Reachable() {
     for (const ShownNode& shown : UI().ShownNodes()) {
         const auto control = shown.node->GetComponent<Control>();
         if (!control || !control->IsEnabled() || !control->IsInteractable()) continue;
-        if (!UI().Reaches(shown.area.Center(), *shown.node)) continue;
-        if (!IsSmallerThanTheScreen(shown.area) || !PaintsSomething(*shown.node)) continue;
+        if (!UI().Reaches(shown.area.Center(), *shown.node) || !control->focusable) continue;
         if (std::ranges::find(reachable, control) == reachable.end()) reachable.push_back(control);
     }
     return reachable;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/ui/Control.h"
+#include "engine/ui/OnScreenKeyboard.h"
 #include "support/engine/UIDriver.h"
 
 class KeySteering {
@@ -35,28 +36,35 @@ public:
     void Step(bool right, int count = 1);
     /// Each press goes down and up in a frame of its own.
     void Key(Engine::EKey key, int count = 1, bool shift = false);
-    /// With the pad: south opens the on-screen keyboard on the focused field, and the keys are steered to and pressed
-    /// one by one, with shift for a capital. The keyboard stays open.
+    /// With the pad: south opens the on-screen keyboard on the focused field, and each key is reached by the shortest
+    /// way, round the edges too, and pressed, with shift for a capital; in an e-mail field north types "@" and ".com".
+    /// The keyboard stays open.
     void TypeOnScreen(std::string_view text);
     /// The on-screen keyboard's done, which closes it and ends the typing as Enter does.
     void PressDone();
+
+    /// Every key and button pressed so far.
+    int Presses() const { return presses; }
 
     /// The control that has the focus, if any.
     static Engine::Ref<Engine::Control> Focused();
     /// The control that the target is or lies in.
     static Engine::Ref<Engine::Control> ControlOf(std::string_view target);
-    /// Every control that a tap at its middle would reach now, and that takes input: apart from an area that is only
-    /// there for taps, clear or over most of the screen, which the keys never stop on.
+    /// Every control that is drawn, that a tap at its middle would reach now, and that takes input: apart from an area
+    /// that its template marks as only there for taps, which the keys never stop on.
     static std::vector<Engine::Ref<Engine::Control>> Reachable();
-    /// After every press: the focus that a press would act on is on a control that is shown, smaller than the screen,
-    /// and drawn with the ring.
+    /// After every press: the focus that a press would act on is on a control that is shown, not only there for taps,
+    /// and drawn with the ring round it or round a part of it.
     static void ExpectTheFocusIsSeen();
 
 private:
     void TabTo(const Engine::Ref<Engine::Control>& wanted, std::string_view target);
     void SteerTo(const Engine::Ref<Engine::Control>& wanted, std::string_view target);
+    /// On the on-screen keyboard, by the D-pad, checking each step on the way.
+    void WalkTheKeys(const Engine::OnScreenKeyboard& keyboard, std::string_view name);
     [[noreturn]] static void Fail(std::string_view target, const std::vector<Engine::Ref<Engine::Control>>& visited);
 
     EDevice device;
     UIDriver ui;
+    int presses = 0;
 };

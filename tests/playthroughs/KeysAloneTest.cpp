@@ -3,15 +3,25 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "KeySteering.h"
 #include "analytics/driver/Analytics.h"
 #include "backend/account/AccountService.h"
+#include "battle/screens/LevelUpDialog.h"
+#include "engine/platform/Browser.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LoopScroller.h"
 #include "engine/ui/OnScreenKeyboard.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TextField.h"
 #include "engine/ui/UISystem.h"
 #include "framework/services/ServiceLocator.h"
+#include "home/HomeScreen.h"
 #include "home/HomeServices.h"
+#include "home/roster/HeroRosterScreen.h"
+#include "home/shop/ShopScreen.h"
 #include "skills/skills/BaseSkill.h"
 #include "support/game/BattleHarness.h"
 #include "support/game/HomeWalk.h"
@@ -140,6 +150,7 @@ protected:
         EXPECT_FALSE(UIDriver::Find("ChangeNamePopup"));
         EXPECT_EQ(GameData().UserData->username, "Dawn_Rider-7");
         EXPECT_TRUE(ui.Find("#" + GameData().UserData->code + " Dawn_Rider-7"));
+        EXPECT_EQ(KeySteering::Focused(), KeySteering::ControlOf("ChangeName")) << "back on the pencil";
     }
 
     void ChangeAVolumeAndTheStatistics() {
@@ -169,10 +180,13 @@ protected:
         Press("Back");
     }
 
-    /// Its tooltip closes at a tap beside it, which the keys walk past.
+    /// Its tooltip closes at a tap beside it, which the keys walk past, and as the focus leaves the talent.
     void ReadATalent() {
         Press("Talent1");
         ASSERT_TRUE(UIDriver::Find("HeroPart/Tooltip"));
+        keys.Focus("Talent2");
+        EXPECT_FALSE(UIDriver::Find("HeroPart/Tooltip")) << "the tooltip of the talent left behind";
+        Press("Talent1");
         const std::pair<EKey, EKey> steps[] = {
             {EKey::Up, EKey::PadUp},     {EKey::Up, EKey::PadUp},     {EKey::Right, EKey::PadRight},
             {EKey::Down, EKey::PadDown}, {EKey::Left, EKey::PadLeft}, {EKey::Tab, EKey::PadDown},
@@ -290,7 +304,298 @@ TEST_P(FirstDay, GoesFromSignInToABattleAndHome) {
     EXPECT_THAT(game.Errors(), IsEmpty());
 }
 
+/// The pad types as on a console: the shortest way to each key, round the edges too, north for "@" and ".com", and
+/// the shoulders and west to mend a slip.
+class PadTypesOnTheScreen : public FirstDay {};
+
+TEST_P(PadTypesOnTheScreen, AnEmailInFewPressesAndItsCodeOnTheDigitsMendedInTheMiddle) {
+    // 22 characters, with a dot, a digit, the "@" and ".com".
+    constexpr std::string_view kAddress = "mira.vale7@example.com";
+    // Fewer than four presses a character, from the press that opens the keyboard to the one on done: a keyboard
+    // without the shortcuts and the way round its edges took more than six.
+    const int mostPresses = 4 * static_cast<int>(kAddress.size());
+    SignInAsAGuest();
+    Press("Tools/Settings");
+    Press("Link");
+    keys.Focus("EmailStep/Email");
+    const int before = keys.Presses();
+    keys.TypeOnScreen(kAddress);
+    keys.Key(EKey::PadStart);
+    EXPECT_EQ(KeySteering::Focused(), KeySteering::ControlOf("OnScreenKeyboard/Panel/Keys/Bottom/Done"));
+    keys.Submit();
+    const int presses = keys.Presses() - before;
+    RecordProperty("presses", presses);
+    EXPECT_LE(presses, mostPresses);
+    walk.Settle();
+
+    // The code step takes the focus to the code, whose keyboard has digits alone.
+    const Ref<TextField> code = ui.Wait("CodeStep/Code")->GetComponent<TextField>();
+    ASSERT_EQ(KeySteering::Focused(), code) << "where the code step starts";
+    const std::string sent = game.Backend().LastSignInCode(std::string(kAddress));
+    std::string slip = sent;
+    slip[2] = static_cast<char>('0' + (slip[2] - '0' + 5) % 10);
+    keys.TypeOnScreen(slip);
+    const Ref<Node> keyboard = UIDriver::Find("OnScreenKeyboard");
+    ASSERT_TRUE(keyboard);
+    EXPECT_FALSE(keyboard->FindDescendant("q")) << "no letters for a code";
+    keys.Key(EKey::PadLeftShoulder, 3);
+    keys.Key(EKey::PadWest);
+    EXPECT_EQ(code->GetText(), sent.substr(0, 2) + sent.substr(3)) << "the slip, and nothing else, is gone";
+    keys.TypeOnScreen(sent.substr(2, 1));
+    EXPECT_EQ(code->GetText(), sent);
+    keys.Key(EKey::PadStart);
+    keys.Submit();
+    walk.Settle();
+    Press("OK");
+    const auto accounts = game.Await(Tovrin::ServiceLocator::GetSceneServiceAsync<AccountService>());
+    EXPECT_EQ(accounts->CurrentMode(), AccountService::Mode::Account);
+    EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(PadAlone, PadTypesOnTheScreen, testing::Values(EDevice::Pad),
+                         [](const auto&) { return "Pad"; });
+
 INSTANTIATE_TEST_SUITE_P(ByKeysOrPad, FirstDay, testing::Values(EDevice::Keyboard, EDevice::Pad),
+                         [](const auto& info) { return info.param == EDevice::Pad ? "Pad" : "Keyboard"; });
+
+/// One view or turn of the game at a time, by the keyboard alone or the pad alone.
+class KeysAlone : public testing::TestWithParam<EDevice> {
+public:
+    bool IsPad() const { return GetParam() == EDevice::Pad; }
+
+    /// After a press: the next press acts on the control that the ring shows.
+    static void ExpectTheRingOn(const Ref<Control>& control) {
+        EXPECT_TRUE(Shared<UISystem>().IsFocusRingShown());
+        EXPECT_EQ(Shared<UISystem>().Focused(), control)
+            << "the focus is on " << (KeySteering::Focused() ? KeySteering::Focused()->GetNode()->Path() : "nothing");
+        KeySteering::ExpectTheFocusIsSeen();
+    }
+};
+
+/// Home with the day's news closed.
+void OpenHome(MenuHarness& game, KeySteering& keys) {
+    game.OpenScreen<Orbisvale::UI::Screen::HomeScreen>();
+    while (UIDriver::Find("NewsDetailPopup")) {
+        keys.Back();
+        game.Settle();
+    }
+}
+
+Ref<LoopScroller> Carousel() {
+    return UIDriver::Find("HomeScreen/News/Carousel")->GetComponent<LoopScroller>();
+}
+
+/// The headline of the banner in view.
+std::string BannerInView() {
+    return Carousel()->CurrentCell()->Find("Headline")->GetComponent<Label>()->GetText();
+}
+
+TEST_P(KeysAlone, TheNewsCarouselHoldsStillUnderTheFocusAndTurnsByKeys) {
+    MenuHarness game({});
+    KeySteering keys(game, GetParam());
+    OpenHome(game, keys);
+    keys.Focus("Banner");
+    const std::string first = BannerInView();
+    const auto banner = [] { return Carousel()->CurrentCell()->GetComponent<Control>(); };
+    game.Advance(10);
+    EXPECT_EQ(BannerInView(), first) << "it turned by itself";
+    ExpectTheRingOn(banner());
+
+    std::vector<std::string> seen{first};
+    const auto turn = [&](EKey key) {
+        keys.Key(key);
+        game.Advance(1);
+        ExpectTheRingOn(banner());
+        seen.push_back(BannerInView());
+    };
+    turn(IsPad() ? EKey::PadRight : EKey::Right);
+    turn(IsPad() ? EKey::PadLeft : EKey::Left);
+    turn(IsPad() ? EKey::PadLeftShoulder : EKey::Left);
+    turn(IsPad() ? EKey::PadRightShoulder : EKey::Right);
+    EXPECT_NE(seen[1], first);
+    EXPECT_EQ(seen[2], first);
+    EXPECT_NE(seen[3], first);
+    EXPECT_EQ(seen[4], first);
+
+    // Once the focus has left it, it goes on by itself.
+    keys.Focus("HomeScreen/Play");
+    std::set<std::string> passing;
+    for (int second = 0; second < 10; ++second) {
+        game.Advance(1);
+        passing.insert(BannerInView());
+    }
+    EXPECT_GT(passing.size(), 1);
+    ExpectTheRingOn(KeySteering::ControlOf("HomeScreen/Play"));
+    EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+/// Held down as the hero walks: a key on the keyboard, the left stick leaning that way on the pad.
+void HoldTheWalk(UIDriver& ui, bool pad, EKey key, Vector2 lean) {
+    if (pad) {
+        ui.Send(StickInput{.stick = EStick::LeftStick, .value = lean});
+    } else {
+        ui.Send(KeyInput{.key = key, .down = lean != Vector2(0)});
+    }
+}
+
+TEST_P(KeysAlone, AKeyHeldFromTheBattlePressesNothingInItsDialogs) {
+    BattleHarness game({.quiet = true});
+    UIDriver ui(game);
+    KeySteering keys(game, GetParam());
+    const EKey submit = IsPad() ? EKey::PadSouth : EKey::Enter;
+    const auto offer = [] { return Scenes::FindAll<Orbisvale::UI::LevelUpDialog>(); };
+
+    const auto walk = [&](EKey key, Vector2 lean) { HoldTheWalk(ui, IsPad(), key, lean); };
+    walk(EKey::D, Vector2(1, 0));
+    game.Advance(1);
+    BattleHarness::Hero().CheatLevelUp();
+    ASSERT_TRUE(game.RunUntil([&] { return !offer().empty(); }, 5));
+    const auto dialog = offer().at(0);
+    const auto firstCard = dialog->CurrentCard();
+    game.Advance(2);
+    EXPECT_EQ(dialog->CurrentCard(), firstCard) << "the held walk moved the highlight";
+    walk(EKey::D, Vector2(0));
+    keys.Step(/*right=*/true);
+    const auto chosen = dialog->CurrentCard();
+    EXPECT_NE(chosen, firstCard);
+    // Space is the ultimate's, which the cards leave alone; south stays the pad's.
+    if (!IsPad()) {
+        keys.Key(EKey::Space);
+        game.Advance(0.5f);
+        EXPECT_FALSE(offer().empty()) << "Space picked a card";
+    }
+    keys.Key(submit);
+    ASSERT_TRUE(game.RunUntil([&] { return offer().empty(); }, 5));
+
+    // Dying with the walk held and the ultimate's button tapped: the result chooses nothing, and shows at once where
+    // the next press acts.
+    walk(EKey::Left, Vector2(-1, 0));
+    game.Advance(0.5f);
+    BattleHarness::Kill(BattleHarness::Hero());
+    keys.Key(IsPad() ? EKey::PadWest : EKey::Space);
+    ui.Wait("BattleResultDialog");
+    keys.Key(IsPad() ? EKey::PadWest : EKey::Space);
+    game.Advance(2);
+    ASSERT_TRUE(UIDriver::Find("BattleResultDialog")) << "something chose for the player";
+    ExpectTheRingOn(KeySteering::ControlOf("BattleResultDialog/Window/Actions/Home"));
+    walk(EKey::Left, Vector2(0));
+    keys.Key(submit);
+    ui.Wait("HomeScreen");
+}
+
+/// The pad's shoulder, and what it starts settled.
+void Shoulder(MenuHarness& game, KeySteering& pad, EKey key) {
+    pad.Key(key);
+    game.Settle();
+}
+
+// The pad's shoulders turn the tabs, and the ring goes with them: south then presses the tab shown.
+TEST(KeysAloneByPad, TheRingFollowsTheHeroTabThatTheShouldersChose) {
+    MenuHarness game({.ownsEverything = true});
+    KeySteering pad(game, EDevice::Pad);
+    game.OpenScreen<HeroRosterScreen>();
+    pad.Press("Details");
+    game.Settle();
+    Shoulder(game, pad, EKey::PadRightShoulder);
+    ASSERT_TRUE(UIDriver::Find("WeaponTab/On"));
+    KeysAlone::ExpectTheRingOn(KeySteering::ControlOf("WeaponTab"));
+    pad.Submit();
+    game.Settle();
+    EXPECT_TRUE(UIDriver::Find("WeaponTab/On")) << "south went back to the other tab";
+}
+
+// From a page whose controls go with it, too.
+TEST(KeysAloneByPad, TheRingFollowsTheShopTabThatTheShouldersChose) {
+    MenuHarness game({.core = 1000});
+    KeySteering pad(game, EDevice::Pad);
+    game.OpenScreen<ShopScreen>();
+    pad.Press("Tabs/Tab1");
+    game.Settle();
+    pad.Focus(game.ui.Wait("Bram")->Parent()->Find("Buy")->GetComponent<Control>(), "Bram's Buy");
+    Shoulder(game, pad, EKey::PadRightShoulder);
+    ASSERT_TRUE(UIDriver::Find("Tabs/Tab2/On"));
+    KeysAlone::ExpectTheRingOn(KeySteering::ControlOf("Tabs/Tab2"));
+    Shoulder(game, pad, EKey::PadLeftShoulder);
+    KeysAlone::ExpectTheRingOn(KeySteering::ControlOf("Tabs/Tab1"));
+}
+
+// However a layer closes, the focus goes back to what opened it.
+TEST_P(KeysAlone, TheFocusGoesBackToWhatOpenedALayer) {
+    MenuHarness game({});
+    KeySteering keys(game, GetParam());
+    // The day's news, one over the next, which the home screen opens by itself.
+    OpenHome(game, keys);
+    ExpectTheRingOn(KeySteering::ControlOf("HomeScreen/Play"));
+
+    keys.Press("ChangeName");
+    game.Settle();
+    // Under the loading overlay for a while.
+    game.DelayNextReply("PUT", "user/username", 1);
+    if (IsPad()) {
+        keys.TypeOnScreen("Dawn");
+        keys.PressDone();
+    } else {
+        game.ui.Type("Dawn");
+        keys.Key(EKey::Enter);
+    }
+    game.ui.WaitUntilGone("ChangeNamePopup");
+    game.Settle();
+    ExpectTheRingOn(KeySteering::ControlOf("ChangeName"));
+}
+
+// The terms are shown anew after the player went back from declining them, with the focus where it was.
+TEST_P(KeysAlone, GoingBackFromDecliningTheTermsStartsOnDecline) {
+    GameHarness game;
+    HomeWalk walk(game);
+    KeySteering keys(game, GetParam());
+    constexpr const char* kDecline = "AgreementPopup/Window/Body/Actions/Reject";
+    keys.Press("Login/Guest");
+    walk.Settle();
+    keys.Press(kDecline);
+    walk.Settle();
+    keys.Press("Go back");
+    walk.Settle();
+    ASSERT_TRUE(UIDriver::CanTap(kDecline));
+    ExpectTheRingOn(KeySteering::ControlOf(kDecline));
+}
+
+// The address that no browser took can only be read and copied: the first press copies it.
+TEST_P(KeysAlone, TheCheckoutAddressStartsWhereAPressActs) {
+    MenuHarness game({});
+    Browser::SetOpener([](const std::string&) { return false; });
+    KeySteering keys(game, GetParam());
+    game.OpenScreen<ShopScreen>();
+    keys.Press("Core");
+    game.Settle();
+    keys.Focus(game.ui.Wait("300 Core")->Parent()->Find("Buy")->GetComponent<Control>(), "the Buy of 300 Core");
+    keys.Submit();
+    game.Settle();
+    keys.Press("Confirm");
+    game.ui.Wait("Pay in Your Browser");
+    game.Settle();
+    ExpectTheRingOn(KeySteering::ControlOf("CheckoutAddressDialog/Window/Actions/Copy"));
+}
+
+// With a pad there from the start, or a key pressed before the first screen, the first press acts: the ring is on
+// the main control from the first frame that shows it.
+TEST_P(KeysAlone, TheFirstScreenStartsWithTheRingOnItsMainControl) {
+    GameHarness game;
+    UIDriver ui(game);
+    HomeWalk walk(game);
+    if (IsPad()) {
+        ui.Send(PadPlugged{});
+    } else {
+        ui.Key(EKey::Down);
+    }
+    ui.Wait("Play as guest");
+    game.Frame();
+    ExpectTheRingOn(KeySteering::ControlOf("Login/Guest"));
+    KeySteering(game, GetParam()).Submit();
+    walk.Settle();
+    EXPECT_TRUE(UIDriver::Find("AgreementPopup")) << "the first press only showed the ring";
+}
+
+INSTANTIATE_TEST_SUITE_P(ByKeysOrPad, KeysAlone, testing::Values(EDevice::Keyboard, EDevice::Pad),
                          [](const auto& info) { return info.param == EDevice::Pad ? "Pad" : "Keyboard"; });
 
 }  // namespace

@@ -306,6 +306,26 @@ TEST(TabOrder, EveryBattleViewIsWalkedWholeAndAlone) {
     ExpectTabGoesThroughTheTopView(game);
 }
 
+// Tab reads the settings as they stand: the volumes from the top, then the row of statistics and the two pages from
+// left to right, then the account.
+TEST(TabOrder, TheSettingsAreReadFromTheTopAndFromTheLeft) {
+    MenuHarness game({});
+    TapsFromHome({"Settings"})(game);
+    KeySteering keys(game, KeySteering::EDevice::Keyboard);
+    std::vector<std::string> walked;
+    for (std::size_t press = 0; press < KeySteering::Reachable().size(); ++press) {
+        keys.Key(EKey::Tab);
+        walked.push_back(KeySteering::Focused()->GetNode()->name);
+    }
+    const auto at = [&](std::string_view name) { return std::ranges::find(walked, name) - walked.begin(); };
+    const std::vector<std::string_view> order = {"Slider", "AnalyticsOptOutRow", "Privacy", "Terms", "Link"};
+    for (std::size_t index = 1; index < order.size(); ++index) {
+        EXPECT_LT(at(order[index - 1]), at(order[index]))
+            << order[index - 1] << " before " << order[index] << " in " << testing::PrintToString(walked);
+    }
+    EXPECT_EQ(std::ranges::count(walked, "Slider"), 3) << "music, effects and voice";
+}
+
 // The leaderboard is a layer over the world map: opened by keys or pad it has the focus, nothing beneath it is reached,
 // and closing it gives the focus back to the button that opened it.
 TEST(TabOrder, TheLeaderboardIsALayerOfItsOwn) {

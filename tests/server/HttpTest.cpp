@@ -53,8 +53,8 @@ TEST_F(Http, MalformedBodiesAreRefusedEverywhere) {
         }
     }
     EXPECT_EQ(
-        guest.Send("PUT", "user/username", {{"username", "Ada"}, {"padding", std::string(2'000'000, 'x')}}).Refusal(),
-        "413 PAYLOAD_TOO_LARGE");
+        guest.Send("PUT", "user/username", {{"username", "Ada"}, {"padding", std::string(2'000'000, 'x')}}).status,
+        413);
     EXPECT_EQ(guest.Get("auth/me")["username"], "Wanderer");
 }
 

@@ -8,6 +8,17 @@
 #include "engine/core/Text.h"
 
 namespace Tovrin {
+namespace {
+
+struct SuccessSignal {
+    Engine::Event<> raised;
+};
+
+}  // namespace
+
+Engine::Event<>& APIService::Succeeded() {
+    return Engine::Shared<SuccessSignal>().raised;
+}
 
 std::string APIService::AddressOf(std::string_view route) {
     return Engine::Shared<ServiceAddresses>().api + std::string(route);
@@ -32,6 +43,7 @@ Engine::Task<APIService::AnyReply> APIService::SendRequest(Call call, ReplyParse
     if (CheckForHTTPError(call, response)) co_return nullptr;
 
     const AnyReply reply = Engine::Text::IsBlank(response.body) ? nullptr : parse(response.body);
+    if (reply && reply->statusCode == 200) Succeeded().Raise();
     if (!reply || !call.handleError) co_return reply;
 
     if (reply->statusCode != 200) reply->message = MaskSecrets(reply->message, secrets);

@@ -18,6 +18,7 @@
 
 #include "backend/api/APIDefines.h"
 #include "backend/records/AuthRecords.h"
+#include "engine/core/Event.h"
 #include "engine/core/Json.h"
 #include "engine/tasks/Task.h"
 #include "framework/services/IService.h"
@@ -48,6 +49,10 @@ public:
     };
 
     static constexpr int kTimeoutSeconds = 20;
+
+    /// Raised after each request that the backend has carried out. Run-wide, so that a listener need not make the
+    /// service.
+    static Engine::Event<>& Succeeded();
 
     /// The base address followed by the route, exactly as given.
     static std::string AddressOf(std::string_view route);

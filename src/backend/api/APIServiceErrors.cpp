@@ -18,12 +18,15 @@ namespace Text = Engine::Text;
 constexpr int kUnauthorized = 401;
 constexpr int kForbidden = 403;
 constexpr int kBadGateway = 502;
+constexpr int kInsufficientStorage = 507;
 /// Only ever a body's `statusCode`.
 constexpr int kForcedSignOut = 4107;
 
 constexpr const char* kSessionLostText = "This account has logged into another device. Please login again.";
 constexpr const char* kBannedText = "Your account has been banned. \nPlease contact Support Team for more details.";
 constexpr const char* kUnavailableText = "Cannot connect to server. Please try again later.";
+constexpr const char* kDiskFullText =
+    "There is no room left on the disk that holds the game's data. Free some space, then try again.";
 constexpr const char* kUnreachableText =
     "Unable to connect to the server. \nPlease check your network connection and try again.";
 
@@ -111,6 +114,9 @@ void APIService::HandleFailedSend(const Call& call, const Engine::HttpResponse& 
         return failure.Show(kUnreachableText, "network_unreachable", "Network Error");
     }
     if (envelope && call.errorResponseHandler && call.errorResponseHandler(*envelope)) return;
+    if (response.status == kInsufficientStorage) {
+        return failure.Show(message.empty() ? kDiskFullText : message, "disk_full", "Disk Full");
+    }
     if (!message.empty()) return failure.Show(message, "api_error");
     failure.Show(reason, "request_failed");
 }

@@ -223,6 +223,10 @@ private:
     void StopFighting(bool won);
     BattleEndSessionRequest EndRequest(float playTime) const;
     static Engine::Task<EndReply> CloseSession(BattleEndSessionRequest request);
+    /// `onFailureClosed` runs when the player closes the dialog of a failure.
+    static Engine::Task<EndReply> SendEnd(std::string sessionId, std::string body, void (*onFailureClosed)());
+    static void ResendAfterDialog();
+    Engine::Task<> ResendEnd();
     Engine::Task<> ShowResult(RecordPtr<BattleEndData> closed, int kills, int seconds);
     void TrackBattleEnd(std::string_view result, float playTime);
     static void ShowBattleEndedElsewhere();

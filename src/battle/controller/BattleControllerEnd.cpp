@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <optional>
 
 #include "analytics/driver/Analytics.h"
 #include "backend/api/APIService.h"
 #include "battle/controller/BattleController.h"
+#include "battle/controller/BattleEndOutbox.h"
 #include "battle/enemies/EnemiesController.h"
 #include "battle/mode/GameModeController.h"
 #include "battle/screens/BattleResultDialog.h"
@@ -34,6 +36,20 @@ constexpr const char* kUnreadableReplyText = "The server did not confirm the res
 
 APIService& Api() {
     return ServiceLocator::GetPlainService<APIService>();
+}
+
+/// The session's status on the backend, without dialogs; none when it cannot be had.
+Task<std::optional<std::string>> SessionStatus(std::string sessionId) {
+    RecordPtr<BattleSessionDetailResponse> reply;
+    try {
+        reply = co_await Api().GetAsync<BattleSessionDetailResponse>(
+            APIDefines::Format(APIDefines::BATTLE_GET_SESSION_DETAIL_API, sessionId), /*tokenRequired=*/true,
+            /*handleError=*/false);
+    } catch (const JsonError& error) {
+        Log::Warning("The state of the battle's session cannot be read: {}", error.what());
+    }
+    if (!reply || !reply->data) co_return std::nullopt;
+    co_return reply->data->status;
 }
 
 }  // namespace
@@ -95,29 +111,65 @@ BattleEndSessionRequest BattleController::EndRequest(float playTime) const {
             .waveTotal = waveCount};
 }
 
-/// After any failure but a session that was closed elsewhere, the player is told why, and then taken home.
+/// The report is kept until the backend takes it. After any failure but a session that was closed elsewhere, the
+/// player is told why, and closing that dialog sends the report again.
 Task<BattleController::EndReply> BattleController::CloseSession(BattleEndSessionRequest request) {
+    BattleEndOutbox::Report report{GameData().CurrentBattleSession->sessionId, Json::Write(request)};
+    BattleEndOutbox::Keep(report);
+    co_return co_await SendEnd(std::move(report.sessionId), std::move(report.body), &ResendAfterDialog);
+}
+
+Task<BattleController::EndReply> BattleController::SendEnd(std::string sessionId, std::string body,
+                                                           void (*onFailureClosed)()) {
     const auto outcome = std::make_shared<EndReply>();
-    const auto errorDialog = std::make_shared<APIService::ErrorDialogWatch>(&ReturnHome);
+    const auto errorDialog = std::make_shared<APIService::ErrorDialogWatch>(onFailureClosed);
     const auto recognise = [outcome](const BaseResponse& error) {
         return outcome->endedElsewhere = IsBattleEndedElsewhere(&error);
     };
-    const std::string route =
-        APIDefines::Format(APIDefines::BATTLE_END_SESSION_API, GameData().CurrentBattleSession->sessionId);
+    const std::string route = APIDefines::Format(APIDefines::BATTLE_END_SESSION_API, sessionId);
 
     try {
         const Loading::Hold overlay;
-        const auto reply = co_await Api().PatchAsync<BattleEndResponse>(
-            route, Json::Write(request), /*tokenRequired=*/true, /*handleError=*/true, recognise, errorDialog);
+        const auto reply = co_await Api().PatchAsync<BattleEndResponse>(route, std::move(body), /*tokenRequired=*/true,
+                                                                        /*handleError=*/true, recognise, errorDialog);
         if (reply) outcome->closed = reply->data;
     } catch (const JsonError& error) {
         Log::Error("The reply to the end of the battle cannot be read: {}", error.what());
     }
 
+    if (outcome->closed || outcome->endedElsewhere) BattleEndOutbox::Forget(sessionId);
     if (!outcome->closed && !outcome->endedElsewhere && !errorDialog->wasShown) {
-        UIService::ShowErrorDialog(kUnreadableReplyText, &ReturnHome, "Error", "OK", "request_failed").Forget();
+        UIService::ShowErrorDialog(kUnreadableReplyText, onFailureClosed, "Error", "OK", "request_failed").Forget();
     }
     co_return *outcome;
+}
+
+void BattleController::ResendAfterDialog() {
+    const auto battle = Instance();
+    // A player who has been signed out sends it once signed in again.
+    if (!battle || !BattleEndOutbox::Pending() || !Api().HasSession()) return ReturnHome();
+    battle->ResendEnd().Forget();
+}
+
+/// A second failure leads home, and the report is sent from there.
+Task<> BattleController::ResendEnd() {
+    const auto report = BattleEndOutbox::Pending();
+    if (!report) co_return ReturnHome();
+    const EndReply reply = co_await SendEnd(report->sessionId, report->body, &ReturnHome);
+    if (IsDestroyed()) co_return;
+
+    const auto sent = Json::TryParse<BattleEndSessionRequest>(report->body).value_or(BattleEndSessionRequest{});
+    if (reply.closed) co_return co_await ShowResult(reply.closed, reply.closed->killCount, sent.survivalTime);
+    if (!reply.endedElsewhere) co_return;
+
+    // The first report may have been taken, with only its answer lost.
+    const std::optional<std::string> status = co_await SessionStatus(report->sessionId);
+    if (IsDestroyed()) co_return;
+    if (!status || !Text::EqualsIgnoreCase(*status, BattleSessionStatus::Completed))
+        co_return ShowBattleEndedElsewhere();
+    auto taken = std::make_shared<BattleEndData>();
+    taken->killCount = sent.killCount;
+    co_await ShowResult(taken, sent.killCount, sent.survivalTime);
 }
 
 Task<> BattleController::ShowResult(RecordPtr<BattleEndData> closed, int kills, int seconds) {
@@ -161,17 +213,8 @@ Task<> BattleController::CheckSessionStillOpenAsync() {
 
     checkingSession = true;
     const ScopeGuard done([this] { checkingSession = false; });
-    RecordPtr<BattleSessionDetailResponse> reply;
-    try {
-        reply = co_await Api().GetAsync<BattleSessionDetailResponse>(
-            APIDefines::Format(APIDefines::BATTLE_GET_SESSION_DETAIL_API, session->sessionId), /*tokenRequired=*/true,
-            /*handleError=*/false);
-    } catch (const JsonError& error) {
-        Log::Warning("The state of the battle's session cannot be read: {}", error.what());
-    }
-
-    const bool isClosed =
-        reply && reply->data && !Text::EqualsIgnoreCase(reply->data->status, BattleSessionStatus::Active);
+    const std::optional<std::string> status = co_await SessionStatus(session->sessionId);
+    const bool isClosed = status && !Text::EqualsIgnoreCase(*status, BattleSessionStatus::Active);
     if (!isClosed || IsGameOver || IsDestroyed()) co_return;
     IsGameOver = true;
     TrackBattleEnd(kEndedElsewhere, fTotalPlayTime);

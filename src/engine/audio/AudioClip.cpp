@@ -5,6 +5,7 @@
 #include <string>
 
 #include <SDL_audio.h>
+#include <fmt/format.h>
 
 #include "engine/assets/Assets.h"
 
@@ -16,14 +17,40 @@ namespace {
     throw std::runtime_error(std::string("not a readable WAV file: ") + SDL_GetError());
 }
 
+/// Only the header is read now.
+std::shared_ptr<AudioClip> Streamed(const std::string& path, const WavLayout& layout) {
+    if (!layout.format) {
+        throw std::runtime_error(
+            fmt::format("a sound longer than {:.0f} s is played from its file, which must then "
+                        "hold 8-, 16- or 32-bit samples at up to 384 kHz; this one does not",
+                        AudioClip::kLongestHeldSeconds));
+    }
+    const WavReader probe(path, layout);
+    const auto clip = std::make_shared<AudioClip>();
+    clip->channels = probe.Channels();
+    clip->sampleRate = layout.sampleRate;
+    clip->file = path;
+    clip->streamed = layout;
+    return clip;
+}
+
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::Load(const AssetFile& file) {
     try {
-        return FromWav(file.ReadBytes());
+        const std::optional<WavLayout> layout = WavLayout::Read(file.path);
+        if (layout && layout->Seconds() > kLongestHeldSeconds) return Streamed(file.path, *layout);
+        const auto clip = FromWav(file.ReadBytes());
+        clip->file = file.path;
+        return clip;
     } catch (const std::runtime_error& error) {
         throw AssetError(file.path + ": " + error.what());
     }
+}
+
+double AudioClip::Seconds() const {
+    if (streamed) return streamed->Seconds();
+    return static_cast<double>(samples.size()) / channels / sampleRate;
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromWav(std::string_view bytes) {

@@ -13,22 +13,32 @@ struct AudioClip;
 
 class Mixer : public std::enable_shared_from_this<Mixer> {
 public:
+    struct Stream;
+
     /// One clip being mixed. Dropping the track silences it.
     class Track {
     public:
-        Track(std::shared_ptr<Mixer> mixer, unsigned source) : mixer(std::move(mixer)), source(source) {}
+        /// `stream` feeds a clip that is read from its file as it plays.
+        Track(std::shared_ptr<Mixer> mixer, unsigned source, std::unique_ptr<Stream> stream);
         Track(const Track&) = delete;
         ~Track();
 
         void SetVolume(float volume) const;
         void SetPitch(float pitch) const;
-        void SetLoop(bool loop) const;
-        void Start() const;
+        void SetLoop(bool loop);
+        void Start();
         void SetPaused(bool paused) const;
 
     private:
+        friend class Mixer;
+
+        /// Refills what has been played of a stream, and starts it again if it ran dry.
+        void Feed();
+
         std::shared_ptr<Mixer> mixer;
         unsigned source;
+        std::unique_ptr<Stream> stream;
+        bool started = false;
     };
 
     /// Opens the system's device on first use. Null when there is none, or the run uses no devices.
@@ -43,6 +53,8 @@ public:
     std::unique_ptr<Track> NewTrack(const std::shared_ptr<AudioClip>& clip);
     /// The loopback's next frames, left and right interleaved.
     std::vector<float> Render(std::size_t frames);
+    /// Keeps the streams fed; every frame.
+    void Feed();
 
 private:
     struct Device;
@@ -54,6 +66,7 @@ private:
 
     std::unique_ptr<Device> device;
     std::unordered_map<std::shared_ptr<AudioClip>, unsigned> buffers;
+    std::vector<Track*> streams;
 };
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "engine/html/HtmlPage.h"
 #include "engine/html/HtmlView.h"
+#include "engine/html/PageMarks.h"
 #include "engine/platform/Browser.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
@@ -65,20 +66,25 @@ void HtmlSurface::Rewind() {
     zoomed = false;
 }
 
+glm::ivec2 HtmlSurface::Viewport() const {
+    return ViewportOf(GetRect()->LocalArea(), Scale());
+}
+
 void HtmlSurface::Paint(const PaintContext& context, const Area& area) {
     if (!view || !view->page) return;
-    const Vector2 pageSize = Fit(area);
+    const PageMarks* laidOut = Fit(area);
+    if (!laidOut) return;
     const Affine placement = Placement(area);
     const Area inSight{placement.Undo(area.min), placement.Undo(area.max)};
     const PaintContext onPage{context.list, context.transform * placement, context.tint,
                               context.pixelsPerUnit * Scale(), context.onScreen};
 
     PushClip(context, area);
-    for (const PageMark& mark : view->page->LayOut(ViewportOf(area, Scale())).marks) {
+    for (const PageMark& mark : laidOut->marks) {
         if (!mark.area.Within(inSight).IsEmpty()) PaintMark(onPage, mark);
     }
     context.list.PopClip();
-    PaintScrollBar(context, area, pageSize.y);
+    PaintScrollBar(context, area, laidOut->size.y);
 }
 
 void HtmlSurface::PaintScrollBar(const PaintContext& context, const Area& area, float pageHeight) const {
@@ -138,10 +144,11 @@ float HtmlSurface::Scale() const {
     return kUnitsPerCssPixel * (zoomed ? kZoom : 1);
 }
 
-Vector2 HtmlSurface::Fit(const Area& area) {
-    const Vector2 pageSize = view->page->LayOut(ViewportOf(area, Scale())).size;
-    scrolled = glm::max(glm::min(scrolled, pageSize - area.Size() / Scale()), 0.0f);
-    return pageSize;
+const PageMarks* HtmlSurface::Fit(const Area& area) {
+    view->page->Follow(ViewportOf(area, Scale()));
+    const PageMarks* laidOut = view->page->Marks();
+    if (laidOut) scrolled = glm::max(glm::min(scrolled, laidOut->size - area.Size() / Scale()), 0.0f);
+    return laidOut;
 }
 
 Affine HtmlSurface::Placement(const Area& area) const {

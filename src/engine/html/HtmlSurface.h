@@ -14,11 +14,14 @@ namespace Engine {
 
 class HtmlView;
 struct PageMark;
+struct PageMarks;
 
 class HtmlSurface : public Graphic, public PressHandler, public DragHandler, public PageScroller {
 public:
     /// Back to the top, and to the plain size.
     void Rewind();
+    /// In CSS pixels: the size of the page's window as the rectangle is now.
+    glm::ivec2 Viewport() const;
 
     void Paint(const PaintContext& context, const Area& area) override;
     void OnPointerClick(const PointerEvent& event) override;
@@ -32,8 +35,9 @@ public:
 private:
     /// The interface's units for each CSS pixel.
     float Scale() const;
-    /// Lays the page out for the rectangle as it is now, keeps the scrolling within it, and answers the page's size.
-    Vector2 Fit(const Area& area);
+    /// Asks for a layout for the rectangle as it is now, keeps the scrolling within the latest, and answers the page's
+    /// size; null while there is none.
+    const PageMarks* Fit(const Area& area);
     /// From the page's space to the node's.
     Affine Placement(const Area& area) const;
     void ScrollBy(Vector2 distance);

@@ -16,6 +16,8 @@ namespace Engine {
 namespace {
 
 constexpr int kTimeoutSeconds = 60;
+/// In CSS pixels, for a view that covers no rectangle yet.
+constexpr glm::ivec2 kUnplacedViewport{800, 600};
 
 /// "backgroundColor" is "background-color".
 std::string ToCssName(const std::string& scriptName) {
@@ -70,8 +72,9 @@ Task<> HtmlView::Load(std::optional<std::string> html, std::string url, Cancella
         if (!reply.Ok()) co_return (reply.status >= 400 ? httpFailed : failed).Raise(reply.error);
         html = std::move(reply.body);
     }
+    std::shared_ptr<HtmlPage> opened;
     try {
-        page = std::make_shared<HtmlPage>(*html, url);
+        opened = co_await HtmlPage::Open(std::move(*html), url, token);
     } catch (const std::runtime_error& error) {
         failed.Raise(error.what());
         co_return;
@@ -79,11 +82,13 @@ Task<> HtmlView::Load(std::optional<std::string> html, std::string url, Cancella
 
     std::vector<Task<>> images;
     const auto budget = std::make_shared<PictureBudget>("a page's");
-    for (const std::string& address : page->ImageAddresses()) {
-        images.push_back(FetchImage(page, budget, address, token));
+    for (const std::string& address : opened->ImageAddresses()) {
+        images.push_back(FetchImage(opened, budget, address, token));
     }
     co_await WhenAll(std::move(images));
-    token.ThrowIfCancelled();
+    // Laid out before it is shown, so that the frame only ever draws a page that is ready.
+    co_await HtmlPage::LayOut(opened, surface ? surface->Viewport() : kUnplacedViewport, token);
+    page = std::move(opened);
     loaded.Raise(shownAddress);
 }
 
@@ -113,6 +118,10 @@ void HtmlView::RunScript(std::string_view script) {
 
 std::string HtmlView::PlainText() const {
     return page ? page->PlainText() : std::string();
+}
+
+bool HtmlView::ShowsAnything() const {
+    return visible && page && page->ShowsAnything();
 }
 
 void HtmlView::OnDestroyed() {

@@ -33,10 +33,14 @@ public:
     void RunScript(std::string_view script);
     /// The page's words, with a space between each two; empty while there is no page.
     std::string PlainText() const;
+    /// Whether it is visible, with a page that has a word or a picture on it.
+    bool ShowsAnything() const;
 
     void OnDestroyed() override;
 
-    /// With the page's address, which is "about:blank" for HTML without a base. `loaded` waits for the images.
+    /// With the page's address, which is "about:blank" for HTML without a base. `loaded` waits for the images, and for
+    /// the page to be laid out; checking and laying it out happen on a worker thread. A page that would cost more than
+    /// any page needs raises `failed`, with the reason.
     Event<const std::string&> started;
     Event<const std::string&> loaded;
     /// In place of `loaded`, with a message: the second when a server answered with an error status.

@@ -29,6 +29,16 @@ EWeight ToWeight(int weight) {
 
 }  // namespace
 
+PageRecorder::PageRecorder(std::string baseUrl) : baseUrl(std::move(baseUrl)) {
+    for (const EWeight weight : {EWeight::Regular, EWeight::Medium, EWeight::SemiBold, EWeight::Bold}) {
+        faces[weight] = {&Fonts::Face(weight, false), &Fonts::Face(weight, true)};
+    }
+}
+
+const Font& PageRecorder::FaceOf(const TextStyle& style) const {
+    return *faces.at(style.weight)[style.italic ? 1 : 0];
+}
+
 std::string PageRecorder::Resolve(const char* reference) const {
     if (!reference || reference[0] == '\0' || reference[0] == '#') return {};
     const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), &curl_url_cleanup);
@@ -48,7 +58,7 @@ litehtml::uint_ptr PageRecorder::create_font(const char*, int size, int weight, 
     const TextStyle style{.size = static_cast<float>(Clamp(size, 1, kLargestFont)),
                           .weight = ToWeight(weight),
                           .italic = italic == litehtml::fontStyleItalic};
-    const Font& face = Fonts::Face(style.weight, style.italic);
+    const Font& face = FaceOf(style);
     if (metrics) {
         metrics->ascent = RoundToInt(face.Ascent() * style.size);
         metrics->descent = RoundToInt(face.Descent() * style.size);
@@ -63,7 +73,7 @@ litehtml::uint_ptr PageRecorder::create_font(const char*, int size, int weight, 
 int PageRecorder::text_width(const char* text, litehtml::uint_ptr font) {
     if (font == 0) return 0;
     const TextStyle& style = fonts[font - 1].style;
-    return RoundToInt(Fonts::Face(style.weight, style.italic).Width(text) * style.size);
+    return RoundToInt(FaceOf(style).Width(text) * style.size);
 }
 
 void PageRecorder::draw_text(litehtml::uint_ptr, const char* text, litehtml::uint_ptr handle, litehtml::web_color color,
@@ -85,7 +95,7 @@ void PageRecorder::draw_list_marker(litehtml::uint_ptr, const litehtml::list_mar
     // litehtml writes numbers and letters itself; what reaches here is a bullet.
     const Area dot = ToArea(marker.pos);
     const TextStyle style{.size = 3 * dot.Size().y};
-    const Font& face = Fonts::Face();
+    const Font& face = FaceOf(style);
     const Vector2 half = Vector2(face.Width("•"), face.LineHeight()) * (style.size / 2);
     Record({{dot.Center() - half, dot.Center() + half}, ToColor(marker.color), "•", style});
 }

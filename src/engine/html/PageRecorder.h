@@ -1,9 +1,11 @@
 /// What litehtml lays a page out for and draws on. It measures with the interface's fonts and writes down marks; it
-/// opens no file and fetches nothing, but notes which web images the page asks for.
+/// opens no file and fetches nothing, but notes which web images the page asks for. Made on the main thread, it may
+/// then work on another, one at a time.
 #pragma once
 
 #include <litehtml/litehtml.h>
 
+#include <array>
 #include <deque>
 #include <map>
 
@@ -13,7 +15,7 @@ namespace Engine {
 
 class PageRecorder final : public litehtml::document_container {
 public:
-    explicit PageRecorder(std::string baseUrl) : baseUrl(std::move(baseUrl)) {}
+    explicit PageRecorder(std::string baseUrl);
 
     /// The http or https address that a reference in the page stands for; empty for any other.
     std::string Resolve(const char* reference) const;
@@ -67,12 +69,15 @@ private:
         float ascent;
     };
 
+    const Font& FaceOf(const TextStyle& style) const;
     std::shared_ptr<Sprite> FindImage(const char* source) const;
     void Record(PageMark mark);
 
     std::string baseUrl;
     /// A font's handle is its place here, counted from 1.
     std::deque<PageFont> fonts;
+    /// By weight, upright and then italic: found beforehand, as finding a face is no work for another thread.
+    std::map<EWeight, std::array<const Font*, 2>> faces;
     std::vector<Area> clips;
 };
 

@@ -93,9 +93,15 @@ void Input::Dispatch(const InputEvent& event) {
     if (lean) Press(KeyInput{.key = *lean}, claimed);
 }
 
+void Input::HoldBackHeldKeys() {
+    heldBack = keys;
+    repeating.reset();
+}
+
 void Input::Record(const InputEvent& event) {
     if (const auto* key = std::get_if<KeyInput>(&event)) {
         keys[static_cast<std::size_t>(key->key)] = key->down;
+        if (!key->down) heldBack[static_cast<std::size_t>(key->key)] = false;
     } else if (const auto* pointer = std::get_if<PointerInput>(&event)) {
         if (pointer->pointer == kMousePointer && pointer->phase != EPointerPhase::Leave) {
             mousePosition = pointer->position;
@@ -127,6 +133,12 @@ void Input::NoteDevice(const InputEvent& event) {
         // The touch stick follows a finger, which has been noted already.
         if (glm::length(stick->value) > Shared<InputBindings>().stickDeadZone) device = EInputDevice::Pad;
     }
+    if (device) {
+        anythingUsed = true;
+    } else if (const auto* pad = std::get_if<PadPlugged>(&event); pad && pad->connected && !anythingUsed) {
+        // A pad that is there from the start is what the player is going to play with.
+        device = EInputDevice::Pad;
+    }
     if (!device || *device == lastDevice) return;
     lastDevice = *device;
     deviceChanged.Raise(lastDevice);
@@ -155,7 +167,10 @@ void Input::Press(const KeyInput& press, bool claimed) {
 void Input::Lean() {
     const std::optional<EKey> before = HeldLean(*this);
     const std::optional<EKey> now = LeanOf(Stick(EStick::LeftStick), before);
-    if (before) keys[static_cast<std::size_t>(*before)] = false;
+    if (before && before != now) {
+        keys[static_cast<std::size_t>(*before)] = false;
+        heldBack[static_cast<std::size_t>(*before)] = false;
+    }
     if (now) keys[static_cast<std::size_t>(*now)] = true;
 }
 
@@ -179,7 +194,10 @@ void Input::RepeatHeldKey() {
 }
 
 void Input::ReleasePad() {
-    for (auto key = static_cast<std::size_t>(EKey::PadSouth); key < keys.size(); ++key) keys[key] = false;
+    for (auto key = static_cast<std::size_t>(EKey::PadSouth); key < keys.size(); ++key) {
+        keys[key] = false;
+        heldBack[key] = false;
+    }
     for (const EStick stick : {EStick::LeftStick, EStick::RightStick}) sticks[static_cast<std::size_t>(stick)] = {};
     if (repeating && repeating->press.key >= EKey::PadSouth) repeating.reset();
 }

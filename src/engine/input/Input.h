@@ -41,11 +41,18 @@ public:
     void Feed(InputEvent event) { queue.push_back(std::move(event)); }
 
     bool IsDown(EKey key) const { return keys[static_cast<std::size_t>(key)]; }
+    /// Down, and pressed since the last `HoldBackHeldKeys`: what a step of the action maps hears.
+    bool IsPressedAfresh(EKey key) const { return IsDown(key) && !heldBack[static_cast<std::size_t>(key)]; }
+    /// Every key, button and lean held now presses nothing until it is let go and pressed again: it stops
+    /// repeating, and the steps of the action maps no longer see it held (what keys steer, and a button held down,
+    /// go on). For a view that appears while the player is holding something meant for what was there before.
+    void HoldBackHeldKeys();
     /// Zero within the dead zone, and never longer than 1.
     Vector2 Stick(EStick stick) const { return sticks[static_cast<std::size_t>(stick)]; }
     Vector2 MousePosition() const { return mousePosition; }
     bool HasPad() const { return padCount > 0; }
-    /// The pointer until a key or button is pressed. It changes as an event arrives, before anything hears the event.
+    /// The pointer until a key or button is pressed, or a pad is plugged in before anything was used. It changes as
+    /// an event arrives, before anything hears the event.
     EInputDevice LastDevice() const { return lastDevice; }
     /// Whether an action that has handlers, in the current map of an active `InputActions`, is bound to the key.
     bool IsClaimed(EKey key) const;
@@ -87,12 +94,17 @@ private:
     };
 
     std::vector<InputEvent> queue;
-    std::bitset<static_cast<std::size_t>(EKey::StickRight) + 1> keys;
+    using KeySet = std::bitset<static_cast<std::size_t>(EKey::StickRight) + 1>;
+    KeySet keys;
+    /// Held since the last `HoldBackHeldKeys`.
+    KeySet heldBack;
     std::optional<HeldKey> repeating;
     std::array<Vector2, 3> sticks{};
     Vector2 mousePosition;
     int padCount = 0;
     EInputDevice lastDevice = EInputDevice::Pointer;
+    /// Whether anything has been pressed, typed or leaned yet.
+    bool anythingUsed = false;
     std::string clipboard;
     InputFilter* filter = nullptr;
     std::vector<Ref<InputActions>> listeners;

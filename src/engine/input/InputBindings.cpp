@@ -31,8 +31,11 @@ constexpr float kStepThreshold = 0.5f;
 
 struct BindingReader {
     const Input& input;
+    /// Steps hear only what was pressed since keys were last held back. A button fires only as it goes down anyway,
+    /// and one held to aim must go on.
+    bool afresh;
 
-    float Weight(EKey key) const { return input.IsDown(key) ? 1 : 0; }
+    float Weight(EKey key) const { return (afresh ? input.IsPressedAfresh(key) : input.IsDown(key)) ? 1 : 0; }
 
     Vector2 operator()(EKey key) const { return {Weight(key), 0}; }
     Vector2 operator()(EStick stick) const { return input.Stick(stick); }
@@ -61,7 +64,7 @@ Vector2 ActionBindings::Read(const Input& input) const {
                            std::get<EStick>(binding) == EStick::LeftStick;
         const Binding read =
             leans ? Binding(KeyCross{EKey::StickUp, EKey::StickDown, EKey::StickLeft, EKey::StickRight}) : binding;
-        const Vector2 value = std::visit(BindingReader{input}, read);
+        const Vector2 value = std::visit(BindingReader{input, kind == EActionKind::Step}, read);
         if (value == Vector2(0)) continue;
         if (kind == EActionKind::Button) return {1, 0};
         return kind == EActionKind::Step ? AsStep(value) : value;

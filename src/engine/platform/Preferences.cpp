@@ -1,7 +1,10 @@
 #include "engine/platform/Preferences.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <system_error>
+#include <utility>
 #include <variant>
 
 #include "engine/core/Json.h"
@@ -35,16 +38,30 @@ struct JsonCodec<Value> {
 
 namespace {
 
+using Values = OrderedMap<std::string, Value>;
+
+/// Nothing for a file that is missing, unreadable or not whole.
+std::optional<Values> ReadWhole(const std::string& path) {
+    const auto bytes = Files::Read(path);
+    if (!bytes) return std::nullopt;
+    try {
+        Values values;
+        JsonCodec<Values>::Read(values, JsonDocument(*bytes).Root());
+        return values;
+    } catch (const JsonError&) {
+        return std::nullopt;
+    }
+}
+
 class PreferenceStore {
 public:
     PreferenceStore() {
-        if (!Files::Exists(path)) return;
-        try {
-            const JsonDocument document(Files::Read(path).value_or(""));
-            JsonCodec<decltype(values)>::Read(values, document.Root());
-        } catch (const JsonError&) {
-            values.clear();
-            SetAside();
+        const bool isThere = Files::Exists(path);
+        std::optional<Values> read = isThere ? ReadWhole(path) : std::nullopt;
+        if (read) {
+            values = std::move(*read);
+        } else if (isThere || Files::Exists(copyPath)) {
+            Mend(isThere);
         }
     }
 
@@ -66,23 +83,62 @@ public:
     void Save() {
         if (!changed || !mayWrite) return;
         try {
-            Files::ReplaceAtomically(path, Json::Write(values));
+            const std::string text = Json::Write(values);
+            Files::ReplaceAtomically(path, text);
             changed = false;
+            Files::ReplaceAtomically(copyPath, text);
         } catch (const std::system_error& error) {
             Log::Error("The preferences were not saved. {}", error.what());
         }
     }
 
+    void Require(std::vector<std::pair<std::string, Preferences::EType>> types) {
+        required = std::move(types);
+        if (!IsWhole(values)) return Mend(Files::Exists(path));
+        if (recovery || !mayWrite || !Files::Exists(path)) return;
+        try {
+            Files::ReplaceAtomically(copyPath, Json::Write(values));  // What was read is whole.
+        } catch (const std::system_error& error) {
+            Log::Error("The preferences' copy was not saved. {}", error.what());
+        }
+    }
+
+    std::optional<Preferences::Recovery> TakeRecovery() { return std::exchange(recovery, std::nullopt); }
+
 private:
-    /// A damaged file may hold the only copy of a guest's secret, so it is kept for whoever wants to mend it.
-    void SetAside() {
-        const auto aside = Files::SetAside(path);
-        mayWrite = aside.has_value();
-        Log::Error("{} is damaged, and {}", path, aside ? "was moved to " + *aside : "will be left alone");
+    bool IsWhole(const Values& read) const {
+        return std::ranges::all_of(required, [&](const auto& entry) {
+            const Value* held = read.Find(entry.first);
+            return !held || held->index() == static_cast<std::size_t>(entry.second);
+        });
+    }
+
+    /// A damaged file may hold the only copy of a guest's secret, so it is kept for whoever wants to mend it. The
+    /// good copy, if there is one, takes its place.
+    void Mend(bool isThere) {
+        Preferences::Recovery mended;
+        if (isThere) {
+            const auto aside = Files::SetAside(path);
+            mayWrite = aside.has_value();
+            mended.setAside = aside.value_or("");
+            Log::Error("{} is damaged, and {}", path, aside ? "was moved to " + *aside : "will be left alone");
+        }
+        values.clear();
+        if (auto copy = ReadWhole(copyPath); copy && IsWhole(*copy)) {
+            values = std::move(*copy);
+            mended.isRestored = true;
+            changed = true;
+            Save();
+        }
+        Log::Error("The preferences {}", mended.isRestored ? "were brought back from " + copyPath : "start empty");
+        recovery = mended;
     }
 
     std::string path = Files::InDataFolder("preferences.json");
-    OrderedMap<std::string, Value> values;
+    std::string copyPath = path + ".good";
+    Values values;
+    std::vector<std::pair<std::string, Preferences::EType>> required;
+    std::optional<Preferences::Recovery> recovery;
     bool changed = false;
     bool mayWrite = true;
 };
@@ -123,6 +179,14 @@ void Preferences::DeleteKey(std::string_view key) {
 
 void Preferences::Save() {
     Shared<PreferenceStore>().Save();
+}
+
+void Preferences::Require(const std::vector<std::pair<std::string, EType>>& types) {
+    Shared<PreferenceStore>().Require(types);
+}
+
+std::optional<Preferences::Recovery> Preferences::TakeRecovery() {
+    return Shared<PreferenceStore>().TakeRecovery();
 }
 
 }  // namespace Engine

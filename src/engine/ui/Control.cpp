@@ -10,7 +10,7 @@ namespace Engine {
 
 void Control::Describe(Fields<Control>& fields) {
     fields.Add("interactable", &Control::interactable).Add("tinted", &Control::tinted);
-    fields.Add("initialFocus", &Control::initialFocus);
+    fields.Add("initialFocus", &Control::initialFocus).Add("focusable", &Control::focusable);
     fields.Add("left", &Control::left).Add("right", &Control::right).Add("selectedMark", &Control::selectedMark);
 }
 

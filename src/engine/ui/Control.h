@@ -29,6 +29,8 @@ public:
     virtual void OnSubmit() {}
     /// A key or button presses it, unless a group that holds it is still opening.
     void Submit();
+    /// What the focus ring goes round while it is on this control: by default the control itself.
+    virtual const Node* RingedPart() const { return GetNode().Get(); }
 
     void OnDisabled() override;
 
@@ -38,6 +40,9 @@ public:
     bool tinted = true;
     /// Takes the focus first when its screen, popup or dialog opens to keys or a pad.
     bool initialFocus = false;
+    /// Off for an area that is only there to be tapped, as a dim beside a panel that closes it: keys and pad never stop
+    /// on it. What it does belongs to a button that `closes` too, for Escape and the pad's east button.
+    bool focusable = true;
 
 private:
     friend class UISystem;

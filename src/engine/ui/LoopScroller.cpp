@@ -80,6 +80,13 @@ int LoopScroller::CurrentIndex() const {
     return Count() > 0 ? IndexOf(NearestSlot()) : 0;
 }
 
+Ref<Node> LoopScroller::CurrentCell() {
+    if (Count() == 0) return nullptr;
+    ShowCells();
+    const auto cell = shown.find(NearestSlot());
+    return cell != shown.end() ? cell->second : nullptr;
+}
+
 void LoopScroller::OnBeginDrag(const PointerEvent&) {
     glide.Kill();
     scrolledAtDragStart = scrolled;

@@ -43,6 +43,8 @@ public:
     void JumpTo(int index, EEase ease = EEase::Linear, float seconds = 0, std::function<void()> done = {});
     /// The cell nearest to the left edge; 0 when there are none.
     int CurrentIndex() const;
+    /// The node that shows that cell, placed where the strip stands now; none when there are no cells.
+    Ref<Node> CurrentCell();
 
     void OnLateUpdate() override { ShowCells(); }
     bool AcceptsDrag(const PointerEvent&) override { return Count() > 0; }

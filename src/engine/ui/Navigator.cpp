@@ -2,15 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "engine/core/Shared.h"
 #include "engine/input/InputBindings.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/PageScroller.h"
+#include "engine/ui/PageTurner.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Shape.h"
@@ -31,9 +31,6 @@ constexpr float kAhead = 1;
 /// How much more straying to the side counts against a control than distance straight ahead.
 constexpr float kSidewaysWeight = 3;
 constexpr std::size_t kRecentLength = 32;
-/// A control that takes more of the screen than this is an area to tap beside what lies over it, as one that closes a
-/// panel is, and never a stop of the keys.
-constexpr float kMostOfTheScreen = 0.5f;
 
 std::optional<Vector2> DirectionOf(EKey key) {
     const ControlKeys& keys = Shared<InputBindings>().controls;
@@ -46,26 +43,6 @@ std::optional<Vector2> DirectionOf(EKey key) {
 
 Area WholeScreen() {
     return {Vector2(0), Vector2(Screen::Size())};
-}
-
-bool CoversTheScreen(const Area& bounds) {
-    const Area screen = WholeScreen();
-    const Area shown = bounds.Within(screen);
-    if (shown.IsEmpty()) return false;
-    return shown.Size().x * shown.Size().y > kMostOfTheScreen * screen.Size().x * screen.Size().y;
-}
-
-bool Paints(const Graphic& graphic) {
-    if (!graphic.IsEnabled() || graphic.Alpha() <= 0) return false;
-    if (const auto* label = dynamic_cast<const Label*>(&graphic)) return !label->GetText().empty();
-    const auto* image = dynamic_cast<const Image*>(&graphic);
-    return !image || dynamic_cast<const Panel*>(image) || image->GetSprite();
-}
-
-/// Whether anything in the branch paints: a control that is only a clear area to tap is not seen.
-bool IsSeen(const Node& node) {
-    const auto graphics = node.FindComponentsBelow<Graphic>();
-    return std::ranges::any_of(graphics, [](const Ref<Graphic>& graphic) { return Paints(*graphic); });
 }
 
 /// The scroll view whose content holds the node, if any.
@@ -108,6 +85,77 @@ bool IsInRow(const Area& from, const Area& to) {
     return to.min.y < from.max.y && from.min.y < to.max.y;
 }
 
+/// Whether each lies across the other's middle from top to bottom, as parts of one row do. A part as tall as the
+/// screen is not in a row with one along its bottom edge.
+bool ShareARow(const Area& one, const Area& other) {
+    const auto across = [](const Area& area, float y) { return area.min.y <= y && y <= area.max.y; };
+    return across(one, other.Center().y) && across(other, one.Center().y);
+}
+
+/// As the screen reads: row by row from the top, and from left to right within a row. What stands at one place stays
+/// in the order of the templates.
+void SortInReadingOrder(std::vector<std::pair<Area, std::size_t>>& places) {
+    std::ranges::sort(places, [](const auto& a, const auto& b) {
+        return std::pair(-a.first.Center().y, a.second) < std::pair(-b.first.Center().y, b.second);
+    });
+    for (auto row = places.begin(); row != places.end();) {
+        const auto end = std::find_if(std::next(row), places.end(),
+                                      [&](const auto& place) { return !ShareARow(row->first, place.first); });
+        std::sort(row, end, [](const auto& a, const auto& b) {
+            return std::pair(a.first.min.x, a.second) < std::pair(b.first.min.x, b.second);
+        });
+        row = end;
+    }
+}
+
+/// Reading order, part by part: the parts of a view are read as the screen reads, and each part whole before the
+/// next, so that a column beside another is not read across. Each control's key is its place among its siblings at
+/// every level from the top down.
+class ReadingOrder {
+public:
+    std::vector<int> KeyOf(const Node& node) {
+        std::vector<int> key;
+        for (const Node* at = &node; at->Parent(); at = at->Parent().Get()) key.push_back(PlaceOf(*at));
+        std::ranges::reverse(key);
+        return key;
+    }
+
+private:
+    int PlaceOf(const Node& node) {
+        const Node* parent = node.Parent().Get();
+        auto [found, fresh] = places.try_emplace(parent);
+        if (fresh) {
+            std::vector<std::pair<Area, std::size_t>> children;
+            const std::vector<Ref<Node>> all = parent->Children();
+            for (std::size_t index = 0; index < all.size(); ++index) {
+                const Ref<Rect> rect = Rect::Of(all[index].Get());
+                if (all[index]->IsActiveInScene() && rect) children.emplace_back(rect->ScreenArea(), index);
+            }
+            SortInReadingOrder(children);
+            for (std::size_t place = 0; place < children.size(); ++place) {
+                found->second[all[children[place].second].Get()] = static_cast<int>(place);
+            }
+        }
+        const auto place = found->second.find(&node);
+        return place != found->second.end() ? place->second : -1;
+    }
+
+    std::map<const Node*, std::map<const Node*, int>> places;
+};
+
+template <class Targets>
+void SortInReadingOrder(Targets& targets) {
+    ReadingOrder reading;
+    std::vector<std::pair<std::vector<int>, std::size_t>> keys;
+    for (std::size_t index = 0; index < targets.size(); ++index) {
+        keys.emplace_back(reading.KeyOf(*targets[index].control->GetNode()), index);
+    }
+    std::ranges::sort(keys);
+    Targets sorted;
+    for (const auto& [key, index] : keys) sorted.push_back(std::move(targets[index]));
+    targets = std::move(sorted);
+}
+
 /// The target that is the control, or stands where it stood when that has gone.
 template <class Targets>
 auto FindSeen(Targets& targets, const auto& seen) -> decltype(&targets.front()) {
@@ -121,17 +169,17 @@ auto FindSeen(Targets& targets, const auto& seen) -> decltype(&targets.front()) 
     return nullptr;
 }
 
-/// Then it shows its own choice, as a battle does, and no focus is forced on anything.
-bool GameHasTheArrows() {
-    const Input& input = Shared<Input>();
-    return std::ranges::any_of(Shared<InputBindings>().controls.down, [&](EKey key) { return input.IsClaimed(key); });
-}
-
 bool IsStanding(const Ref<Control>& control) {
     return control && control->GetNode()->IsActiveInScene();
 }
 
 }  // namespace
+
+// Then it shows its own choice, and no focus is forced on anything.
+bool Navigator::GameHasTheArrows() {
+    const Input& input = Shared<Input>();
+    return std::ranges::any_of(Shared<InputBindings>().controls.down, [&](EKey key) { return input.IsClaimed(key); });
+}
 
 bool Navigator::Handle(const KeyInput& press) {
     const ControlKeys& keys = Shared<InputBindings>().controls;
@@ -212,8 +260,10 @@ void Navigator::Remember(const Ref<Control>& control) {
 }
 
 std::vector<Ref<Control>> Navigator::Reachable() {
+    std::vector<Target> targets = Targets();
+    SortInReadingOrder(targets);
     std::vector<Ref<Control>> controls;
-    for (const Target& target : Targets()) controls.push_back(target.control);
+    for (const Target& target : targets) controls.push_back(target.control);
     return controls;
 }
 
@@ -237,9 +287,11 @@ std::optional<Navigator::Target> Navigator::TargetOf(const std::vector<UIItem>& 
     const UIItem& item = items[index];
     const Ref<Node>& node = item.rect->GetNode();
     const Ref<Control> control = node->GetComponent<Control>();
-    if (!control || !control->IsAtWork() || !control->IsInteractable() || item.tint.a <= 0) return std::nullopt;
+    if (!control || !control->IsAtWork() || !control->IsInteractable() || !control->focusable || item.tint.a <= 0) {
+        return std::nullopt;
+    }
     const Area area = item.transform.Around(item.area);
-    if (area.IsEmpty() || CoversTheScreen(item.Bounds()) || !IsSeen(*node)) return std::nullopt;
+    if (area.IsEmpty()) return std::nullopt;
 
     // A control that its list has scrolled away can still be reached, through the list, unless something covers that.
     const Ref<ScrollView> scroller = ScrollerOf(*node);
@@ -273,6 +325,8 @@ void Navigator::Step(Vector2 direction) {
     if (current && across) {
         if (const Ref<Slider> slider = current->control.As<Slider>())
             return slider->Nudge(static_cast<int>(direction.x));
+        const Ref<PageTurner> pages = current->control->GetNode()->FindComponentAbove<PageTurner>();
+        if (pages && pages->TurnPage(static_cast<int>(direction.x))) return;
     }
     if (!across) {
         if (const Ref<PageScroller> page = TextPage(); page && page->ScrollPage(-direction.y * kLineShare)) return;
@@ -296,7 +350,8 @@ void Navigator::Step(Vector2 direction) {
         }
     }
     // At the end of a row the focus stays in it, rather than jumping across to another row off to the side. Up and
-    // down go on to the next column, as the world map needs to reach its back button.
+    // down go on to the nearest control in the next column when their own has none that way, so that a control alone
+    // in a corner can still be reached.
     const bool offToTheSide = best && bestDistance.first;
     if (across && offToTheSide && std::ranges::any_of(targets, [&](const Target& target) {
             return target.control != current->control && IsInRow(current->area, target.area);
@@ -307,7 +362,8 @@ void Navigator::Step(Vector2 direction) {
 }
 
 void Navigator::Cycle(int step) {
-    const std::vector<Target> targets = Targets();
+    std::vector<Target> targets = Targets();
+    SortInReadingOrder(targets);
     const std::optional<Target> current = Current();
     if (targets.empty()) return;
     if (!current) return Focus(step > 0 ? targets.front() : targets.back());
@@ -361,7 +417,9 @@ void Navigator::StepTab(int direction) {
         const Ref<Node>& node = items[index].rect->GetNode();
         const Ref<TabStepper> tabs = node->GetComponent<TabStepper>();
         if (!tabs || IsCovered(items, index, items[index].Bounds().Center(), *node)) continue;
-        return tabs->StepTab(direction);
+        // The ring goes with the tab, so that the next press acts on the tab shown rather than on one left behind.
+        if (Control* chosen = tabs->StepTab(direction)) chosen->Select();
+        return;
     }
 }
 
@@ -376,12 +434,27 @@ void Navigator::Focus(const Target& target) {
     target.control->Select();
 }
 
-void Navigator::PaintRing(const std::vector<UIItem>& items, DrawList& list) {
+const UIItem* Navigator::RingedItem(const std::vector<UIItem>& items) {
     const Ref<Control>& selected = system.Selected();
-    if (!ringShown || !selected) return;
-    const auto found =
-        std::ranges::find_if(items, [&](const UIItem& item) { return item.rect->GetNode() == selected->GetNode(); });
-    if (found == items.end() || !TargetOf(items, static_cast<std::size_t>(found - items.begin()))) return;
+    if (!ringShown || !selected) return nullptr;
+    const auto itemOf = [&](const Node* node) {
+        return std::ranges::find_if(items, [&](const UIItem& item) { return item.rect->GetNode() == node; });
+    };
+    const auto control = itemOf(selected->GetNode().Get());
+    if (control == items.end() || !TargetOf(items, static_cast<std::size_t>(control - items.begin()))) return nullptr;
+    const auto part = itemOf(selected->RingedPart());
+    return &*(part != items.end() ? part : control);
+}
+
+Area Navigator::RingArea() {
+    const std::vector<UIItem> items = system.ScreenItems();
+    const UIItem* ringed = RingedItem(items);
+    return ringed ? ringed->Bounds() : Area{};
+}
+
+void Navigator::PaintRing(const std::vector<UIItem>& items, DrawList& list) {
+    const UIItem* found = RingedItem(items);
+    if (!found) return;
 
     const FocusRing& look = Shared<Theme>().focusRing;
     const float unit = found->pixelsPerUnit;

@@ -1,7 +1,7 @@
 /// Moves the focus among the controls by keys and pad: to the nearest in a direction, in reading order, by pages; and
 /// gives a screen, popup or dialog that opens its first control, and the control that opened it back when it closes.
 /// Only what a tap would reach now takes part, which is the topmost layer that takes input, and nothing under an
-/// overlay; and only what is seen and smaller than the screen, so never an area that closes what lies over it.
+/// overlay; and never an area that its template says is only there to be tapped.
 #pragma once
 
 #include <optional>
@@ -39,17 +39,25 @@ public:
     }
     /// Shows the ring, on the first control of the topmost layer when the focus is not there.
     void Reveal();
+    /// For a view that has just appeared: the ring shows, and the focus goes to the view's first control as soon as
+    /// that can be reached. Not while the game has the arrows, which shows its own choice.
+    void ShowRingOnTop() {
+        if (!GameHasTheArrows()) ringShown = true;
+    }
     /// The control that Escape took out of editing, which the focus should not go straight back to.
     void Forget(const Control* control);
 
     /// Once a frame, after the updates: while the ring is shown, a focus that can no longer be reached goes back to
     /// the last one that can, or to the first control of what is now on top.
     void KeepFocus();
-    /// The controls that keys can reach now, in reading order: the order of their templates, as they are painted.
+    /// The controls that keys can reach now, in the order that Tab takes: as the screen reads, row by row from the
+    /// top and from left to right within a row.
     std::vector<Ref<Control>> Reachable();
     /// Whether keys can reach this control now.
     bool CanReach(const Control& control);
     void PaintRing(const std::vector<UIItem>& items, DrawList& list);
+    /// Where the ring is drawn, inside its gap; empty while it is not.
+    Area RingArea();
 
 private:
     /// A control, and where it stood, which finds it again in a view that was built anew.
@@ -72,6 +80,8 @@ private:
     };
 
     std::vector<Target> Targets();
+    /// The item that the ring goes round; none while it is not drawn.
+    const UIItem* RingedItem(const std::vector<UIItem>& items);
     std::optional<Target> TargetOf(const std::vector<UIItem>& items, std::size_t index);
     std::optional<Target> Current();
     void Step(Vector2 direction);
@@ -85,6 +95,8 @@ private:
     /// Back to a control that had the focus, or that opened a layer which has closed since.
     bool FocusAgain(const std::vector<Target>& targets);
     void StepTab(int direction);
+
+    static bool GameHasTheArrows();
 
     UISystem& system;
     bool ringShown = false;

@@ -4,10 +4,13 @@
 
 namespace Engine {
 
+class Control;
+
 class TabStepper {
 public:
-    /// Turns on the next tab that way, one to the right when positive, as a tap on it would.
-    virtual void StepTab(int direction) = 0;
+    /// Turns on the next tab that way, one to the right when positive, as a tap on it would. The control of the tab
+    /// that is on then takes the focus; none leaves it where it is.
+    virtual Control* StepTab(int direction) = 0;
 
 protected:
     ~TabStepper() = default;

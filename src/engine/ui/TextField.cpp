@@ -72,6 +72,10 @@ void TextField::Type(std::string_view typed) {
     SetText(Text::Encode(before + after));
 }
 
+bool TextField::Accepts(char32_t character) const {
+    return Allows(character, {}, {}) && (!keyFilter || keyFilter(character));
+}
+
 bool TextField::Allows(char32_t character, std::u32string_view before, std::u32string_view after) const {
     if (IsControlCharacter(character)) return false;
     if (contentType == EContentType::Any) return true;

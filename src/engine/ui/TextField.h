@@ -1,6 +1,7 @@
 /// One line of text that the player edits. While it is selected it takes the keyboard from the action maps.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/input/InputEvent.h"
@@ -24,6 +25,10 @@ public:
     void SetTextWithoutNotify(std::string_view value);
     /// Selects it for typing, with the caret at the end. An inactive field does so when it becomes active.
     void Focus();
+    /// In code points from the start.
+    std::size_t CaretIndex() const { return caretIndex; }
+    /// Whether the character could be typed somewhere in the text, by its content type and `keyFilter`.
+    bool Accepts(char32_t character) const;
     const Ref<Label>& GetLabel() const { return label; }
     const Ref<Node>& GetPlaceholder() const { return placeholder; }
 
@@ -53,6 +58,9 @@ public:
     int characterLimit = 0;
     /// Still selected and copied, but neither typed into, pasted into nor cut.
     bool readOnly = false;
+    /// For the on-screen keyboard, which dims the keys that this refuses: what the field's owner takes out of the text
+    /// when it changes. Typing and pasting are left to the owner. None refuses nothing.
+    std::function<bool(char32_t)> keyFilter;
 
 private:
     bool Allows(char32_t character, std::u32string_view before, std::u32string_view after) const;

@@ -8,7 +8,12 @@ ENGINE_COMPONENT(Toggle);
 
 void Toggle::Describe(Fields<Toggle>& fields) {
     fields.Inherit<Control>().Add("on", &Toggle::on).Add("changed", &Toggle::changed);
-    fields.Add("onMark", &Toggle::onMark);
+    fields.Add("onMark", &Toggle::onMark).Add("onChoice", &Toggle::onChoice).Add("offChoice", &Toggle::offChoice);
+}
+
+const Node* Toggle::RingedPart() const {
+    const Ref<Node>& next = on ? offChoice : onChoice;
+    return next ? next.Get() : Control::RingedPart();
 }
 
 void Toggle::SetOn(bool value) {

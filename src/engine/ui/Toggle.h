@@ -17,6 +17,8 @@ public:
     void OnCreated() override { SetOnWithoutNotify(on); }
     void OnPointerClick(const PointerEvent& event) override;
     void OnSubmit() override { OnPointerClick({}); }
+    /// The part that shows the choice which a press would make, when the template names the two.
+    const Node* RingedPart() const override;
 
     Event<bool> changed;
 
@@ -24,6 +26,10 @@ private:
     bool on = false;
     /// Shown while it is on; optional.
     Ref<Node> onMark;
+    /// Optional, for a switch between two choices: the parts that show each, of which the ring surrounds the one
+    /// that a press would choose.
+    Ref<Node> onChoice;
+    Ref<Node> offChoice;
 };
 
 }  // namespace Engine

@@ -2,6 +2,9 @@
 /// branch is opening.
 #pragma once
 
+#include <vector>
+
+#include "engine/input/InputEvent.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -16,6 +19,8 @@ public:
     bool IsOpening() const;
     /// Whether a group that holds the node is opening.
     static bool IsOpening(const Node& node);
+    /// Whether the key, one of the interface's keys that press the focused control, presses this node's.
+    static bool Presses(const Node& node, EKey key);
 
     void OnEnabled() override;
 
@@ -25,6 +30,9 @@ public:
     /// Real seconds from when the branch appears in which keys and buttons press nothing in it: a press so soon began
     /// before the player could see what is there, and was meant for what lay beneath. Taps are not held back.
     float openingSeconds = 0;
+    /// Of the interface's keys that press the focused control, those that do in the branch; all of them when empty.
+    /// A view over a game that binds Space keeps to Enter and the pad's south, so that Space stays the game's.
+    std::vector<EKey> submitKeys;
 
 private:
     float alpha = 1;

@@ -50,11 +50,18 @@ public:
     /// The selected control while keys can reach it, which is when the ring shows it if keys or a pad are in use.
     Ref<Control> Focused();
     bool IsFocusRingShown() const;
+    /// What the ring goes round now, in screen pixels: the focused control, or the part of it that a press chooses;
+    /// empty while no ring is drawn.
+    Area FocusRingArea();
     /// What the arrow keys and Tab can reach now, in reading order: the topmost layer that takes input.
     std::vector<Ref<Control>> NavigableControls();
     /// For a game's handler of steps that leaves a direction to the interface: the focus moves as the arrow key would
     /// move it, and the ring shows, although the game took the key.
     void MoveFocus(Vector2 direction);
+    /// A screen, popup or dialog has appeared over what was there. What the player holds presses nothing in it until
+    /// let go and pressed again; and while keys or a pad are in use, the ring shows on its first control at once, also
+    /// where the game opened the view by itself, so that the first press acts there.
+    void ViewAppeared();
     /// For a game's handler of a key that acts on the focused control itself, as a menu that presses its own items
     /// does: the ring stays, although the game took the key. A handler that selects a control needs no call.
     void KeepFocusShown() { focusMovedForGame = true; }

@@ -5,8 +5,10 @@
 #include "engine/input/InputBindings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Navigator.h"
+#include "engine/ui/OnScreenKeyboard.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/TextField.h"
+#include "engine/ui/UIGroup.h"
 #include "engine/ui/UISystem.h"
 
 namespace Engine {
@@ -40,8 +42,18 @@ bool UISystem::IsFocusRingShown() const {
     return navigator->IsRingShown();
 }
 
+Area UISystem::FocusRingArea() {
+    return navigator->RingArea();
+}
+
 std::vector<Ref<Control>> UISystem::NavigableControls() {
     return navigator->Reachable();
+}
+
+void UISystem::ViewAppeared() {
+    Input& input = Shared<Input>();
+    input.HoldBackHeldKeys();
+    if (input.LastDevice() != EInputDevice::Pointer) navigator->ShowRingOnTop();
 }
 
 void UISystem::MoveFocus(Vector2 direction) {
@@ -95,12 +107,17 @@ bool UISystem::ClickCloseButton() {
 }
 
 void UISystem::HandleUnclaimed(const KeyInput& press) {
+    // The on-screen keyboard walks its own keys, and types with the pad's other buttons.
+    if (const Ref<OnScreenKeyboard> keyboard = OnScreenKeyboard::Current(); keyboard && keyboard->HandleKey(press)) {
+        return navigator->ShowRing();
+    }
     // The system repeats the keyboard for the field that is being edited.
     if (press.repeat && press.key < EKey::MouseRight && FieldBeingEdited()) return;
     if (navigator->Handle(press) || press.repeat || !IsAmong(press.key, Keys().submit)) return;
     // Nothing is pressed unseen: while the ring is hidden or on nothing, the press only shows where the focus is.
     const Ref<Control> control = navigator->IsRingShown() ? Focused() : nullptr;
     if (!control) return navigator->Reveal();
+    if (!UIGroup::Presses(*control->GetNode(), press.key)) return;
     Guarded([&] { control->Submit(); });
 }
 

@@ -28,9 +28,18 @@ bool PlaysOneAtATime(ESoundFx soundFx) {
     return soundFx == ESoundFx::sfx_Drop || soundFx == ESoundFx::sfx_Debuff_Ice || soundFx == ESoundFx::sfx_Debuff_Fire;
 }
 
+/// Effects are held in memory, and play by the dozen: a longer one is a mistake in the assets, and is refused.
+bool IsTooLongForAnEffect(const std::shared_ptr<AudioClip>& clip) {
+    constexpr double kLongestEffectSeconds = AudioClip::kLongestHeldSeconds;
+    if (!clip || clip->Seconds() <= kLongestEffectSeconds) return false;
+    Log::Error("{}: a sound effect lasts at most {:.0f} s, and this one {:.1f} s; it is not played", clip->file,
+               kLongestEffectSeconds, clip->Seconds());
+    return true;
+}
+
 Task<> LoadAndPlay(Ref<AudioSource> source, std::string address) {
     const auto clip = co_await SoundNodes::LoadClip(std::move(address));
-    if (!source) co_return;
+    if (!source || IsTooLongForAnEffect(clip)) co_return;
     source->SetClip(clip);
     source->Play();
 }
@@ -90,6 +99,7 @@ bool SoundService::CheckIsPlaying(ESoundFx soundFx) const {
 Task<> SoundService::PlaySound(std::string soundPath, bool isLoop) {
     // The clip first: two sounds that both wait for theirs would otherwise pick the same idle source.
     const auto clip = co_await SoundNodes::LoadClip(soundPath);
+    if (IsTooLongForAnEffect(clip)) co_return;
     const Ref<AudioSource> source = GetOrCreateAudioSource();
     source->SetClip(clip);
     source->SetLoop(isLoop);
@@ -157,7 +167,8 @@ Task<> SoundService::LoadFootstepSounds(std::string mapCode) {
     std::vector<std::shared_ptr<AudioClip>> clips;
     for (int number = 1; number <= FOOTSTEP_COUNT_PER_MAP; ++number) {
         const std::string path = PathOf(ESoundFx::sfx_Footsteps, fmt::format("{}_{}", mapCode, number));
-        clips.push_back(co_await SoundNodes::LoadClip(AddressOf(path)));
+        const auto clip = co_await SoundNodes::LoadClip(AddressOf(path));
+        clips.push_back(IsTooLongForAnEffect(clip) ? nullptr : clip);
     }
     footsteps = std::move(clips);
     ReinitAvailableFootstepIndexes();

@@ -9,6 +9,7 @@
 #include "framework/audio/SoundService.h"
 #include "framework/audio/VoiceService.h"
 #include "framework/services/Survive.h"
+#include "framework/startup/StartNotices.h"
 #include "framework/ui/Loading.h"
 #include "framework/ui/UIDialogBase.h"
 #include "framework/ui/UIService.h"
@@ -46,6 +47,7 @@ Task<> HomeSceneManager::Initialize() {
         co_await ReturnFromBattle();
     } else {
         if (!co_await StartServices()) co_return co_await StartAgainOnceRead();
+        co_await StartNotices::ShowAll();
         co_await UIService::ShowScreen<AuthenticationScreen>();
     }
     BGMService::PlayTrack(EBGM::bgm_Home).Forget();

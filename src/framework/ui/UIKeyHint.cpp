@@ -12,7 +12,7 @@ using namespace Engine;
 namespace Tovrin {
 
 void UIKeyHint::Describe(Fields<UIKeyHint>& fields) {
-    fields.Add("padText", &UIKeyHint::padText);
+    fields.Add("padText", &UIKeyHint::padText).Add("padOnly", &UIKeyHint::padOnly);
 }
 
 void UIKeyHint::OnEnabled() {
@@ -25,6 +25,9 @@ void UIKeyHint::OnDisabled() {
 }
 
 void UIKeyHint::Follow(EInputDevice device) {
+    if (padOnly) {
+        for (const Ref<Node>& child : GetNode()->Children()) child->SetActive(device == EInputDevice::Pad);
+    }
     const Ref<Label> label = GetComponent<Label>();
     if (!label) return;
     if (!keysText) keysText = label->GetText();

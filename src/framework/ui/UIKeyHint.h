@@ -2,6 +2,9 @@
 /// that the player used, and its own text, written for the keys, otherwise.
 ///
 ///     "Hint": { "Label": { "text": "Press Enter" }, "UIKeyHint": { "padText": "Press A" } }
+///
+/// With `padOnly` it stands for something that only a pad does, as the shoulders beside a row of tabs: its children
+/// are shown while a pad is the last device, and hidden otherwise.
 #pragma once
 
 #include <optional>
@@ -27,6 +30,7 @@ private:
     void Follow(Engine::EInputDevice device);
 
     std::string padText;
+    bool padOnly = false;
     /// The label's own text, kept once the pad's has replaced it.
     std::optional<std::string> keysText;
 };

@@ -1,5 +1,8 @@
 #include "framework/ui/UIScreenBase.h"
 
+#include "engine/core/Shared.h"
+#include "engine/ui/UISystem.h"
+
 using namespace Engine;
 
 Task<> UIScreenBase::Initialize(std::shared_ptr<IViewModelBase> vm) {
@@ -12,6 +15,7 @@ Task<> UIScreenBase::Initialize(std::shared_ptr<IViewModelBase> vm) {
 Task<> UIScreenBase::Show() {
     GetNode()->SetActive(true);
     GetNode()->PlaceLast();
+    Shared<UISystem>().ViewAppeared();
     if (viewModel) viewModel->OnShow();
     co_return;
 }

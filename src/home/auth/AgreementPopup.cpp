@@ -3,9 +3,11 @@
 #include <utility>
 
 #include "backend/records/NewsRecords.h"
+#include "engine/core/Shared.h"
 #include "engine/scene/Registration.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/UISystem.h"
 #include "framework/ui/Loading.h"
 #include "framework/ui/UIButtonBase.h"
 #include "home/HomeServices.h"
@@ -75,7 +77,11 @@ Task<bool> AgreementPopup::ShowAsync() {
         co_return !loadFailed;
     }
 
-    co_await WebViewService::ShowHtml(page->content, webviewArea);
+    // Nobody accepts what they could not read: a page that is refused, fails or is blank leaves only Decline.
+    acceptButton->SetInteractable(false);
+    co_await WebViewService::ShowHtml(page->content, webviewArea, [popup = Ref<AgreementPopup>(this)] {
+        if (popup) popup->OnPageShown();
+    });
     co_await UIPopupBase::Show();
     if (!completionSource) co_return false;
     const bool accepted = co_await completionSource->GetTask();
@@ -107,6 +113,19 @@ Task<> AgreementPopup::OnAcceptButtonClick() {
     co_await UnlessUnreadable(
         Api().PostAsync<BaseResponse>(APIDefines::Format(APIDefines::PAGE_READ_API, currentPageKey), ""));
     if (!IsDestroyed()) Answer(true);
+}
+
+void AgreementPopup::OnPageShown() {
+    if (!Tovrin::ServiceLocator::GetPlainService<WebViewService>().ShowsReadablePage()) return;
+    acceptButton->SetInteractable(true);
+    // The focus went to Decline while Accept could not take it; now it goes where the popup puts it first.
+    if (acceptButton->initialFocus && Shared<UISystem>().Selected() == rejectButton) acceptButton->Select();
+}
+
+AgreementPopup& AgreementPopup::StartOnDecline() {
+    acceptButton->initialFocus = false;
+    rejectButton->initialFocus = true;
+    return *this;
 }
 
 void AgreementPopup::OnRejectButtonClick() {

@@ -36,6 +36,9 @@ public:
     AgreementPopup& SetViewMode(bool viewOnly);
     /// Wires the buttons, and shows those of the mode.
     AgreementPopup& Build();
+    /// For the page shown again after the player went back from declining it: keys and pad start where they were, on
+    /// Decline, rather than on Accept.
+    AgreementPopup& StartOnDecline();
 
     /// For consent: true when the page is accepted, now or earlier. Cancelled if the popup is cleared away unanswered.
     virtual Engine::Task<bool> ShowAsync();
@@ -51,6 +54,8 @@ protected:
 
 private:
     Engine::Task<RecordPtr<PageData>> FetchPage();
+    /// Accept works from here on, if the page has anything on it.
+    void OnPageShown();
     Engine::Task<> OnAcceptButtonClick();
     void OnRejectButtonClick();
     void OnCloseButtonClick();

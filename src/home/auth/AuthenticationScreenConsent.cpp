@@ -1,5 +1,7 @@
 /// The two pages that a player must accept before starting. Only the backend remembers the answers, so the flow runs
 /// in full at every start and skips what has been accepted.
+#include <utility>
+
 #include "analytics/driver/Analytics.h"
 #include "backend/account/AccountService.h"
 #include "engine/tasks/Wait.h"
@@ -26,12 +28,14 @@ Task<> AuthenticationScreen::ShowAgreementFlow() {
 }
 
 Task<AuthenticationScreen::AgreementOutcome> AuthenticationScreen::ShowAgreementStep(AgreementStep step) {
+    bool wentBack = false;
     // The backend can sign the player out at any request, and that replaces this screen.
     while (!IsDestroyed()) {
         const auto popup = co_await UIService::CreatePopup<AgreementPopup>();
         popup->SetTitle(step.title);
         popup->SetCompletionSource({}).SetCloseButtonText("Decline").SetAcceptButtonText("Accept");
         popup->SetContent(step.content).SetViewMode(false).SetPageKey(step.pageKey).Build();
+        if (std::exchange(wentBack, false)) popup->StartOnDecline();
         const bool accepted = co_await popup->ShowAsync();
 
         if (popup->LoadFailed()) {
@@ -51,6 +55,7 @@ Task<AuthenticationScreen::AgreementOutcome> AuthenticationScreen::ShowAgreement
                 co_await (co_await ServiceLocator::GetSceneServiceAsync<AccountService>())->SignOut();
                 break;
             }
+            wentBack = true;
         }
         co_await Wait::NextFrame();
     }

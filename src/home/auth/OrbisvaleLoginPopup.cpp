@@ -65,6 +65,7 @@ Task<> OrbisvaleLoginPopup::Initialize(std::shared_ptr<IViewModelBase> vm) {
 
     codeInput->contentType = EContentType::Integer;
     codeInput->characterLimit = kCodeLength;
+    codeInput->keyFilter = [](char32_t character) { return character >= U'0' && character <= U'9'; };
     codeInput->changed.Clear();
     codeInput->changed.Add(this, &OrbisvaleLoginPopup::OnCodeChanged);
     codeInput->submitted.Clear();

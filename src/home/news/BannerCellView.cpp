@@ -27,6 +27,10 @@ void BannerCellView::SetData(RecordPtr<NewsData> value) {
     imageLazyLoader->Load(data->thumbnailHorizontal, ImageLazyLoader::LoadType::External).Forget();
 }
 
+void BannerCellView::Focus() {
+    button->Select();
+}
+
 void BannerCellView::OnClick() {
     UIService::ShowNewsPopup().Forget();
 }

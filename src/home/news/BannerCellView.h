@@ -19,6 +19,8 @@ public:
     static void Describe(Engine::Fields<BannerCellView>& fields);
 
     void SetData(RecordPtr<NewsData> value);
+    /// Selects its button, for the keys' and the pad's focus.
+    void Focus();
 
     void OnCreated() override;
 

@@ -1,9 +1,12 @@
 /// The news carousel: fills the `LoopScroller` on its node with banners, and advances it at a steady pace of game time
-/// while the player is not dragging it.
+/// while the player is not dragging it. While a banner has the focus of keys or pad it holds still, and left, right and
+/// the pad's shoulders turn it, the focus going with the banner in view.
 #pragma once
 
 #include "backend/records/RecordPtr.h"
 #include "engine/ui/LoopScroller.h"
+#include "engine/ui/PageTurner.h"
+#include "engine/ui/TabStepper.h"
 
 struct NewsData;
 
@@ -11,7 +14,11 @@ namespace Tovrin {
 
 class BannerCellView;
 
-class BannerScroller : public Engine::Component, public Engine::CellSource, public Engine::DragHandler {
+class BannerScroller : public Engine::Component,
+                       public Engine::CellSource,
+                       public Engine::DragHandler,
+                       public Engine::PageTurner,
+                       public Engine::TabStepper {
 public:
     static void Describe(Engine::Fields<BannerScroller>& fields);
 
@@ -27,10 +34,20 @@ public:
     void OnUpdate() override;
     void OnBeginDrag(const Engine::PointerEvent&) override { isDragging = true; }
     void OnEndDrag(const Engine::PointerEvent&) override;
+    bool TurnPage(int direction) override;
+    /// The focus follows a turn by itself while it is on a banner.
+    Engine::Control* StepTab(int direction) override {
+        TurnPage(direction);
+        return nullptr;
+    }
 
 private:
     void OnSnapped(int index) { indexCurrent = index; }
     void StartRest();
+    /// To the item, in that many seconds; the rest begins when it gets there.
+    void Advance(int index, float seconds);
+    /// Whether keys or a pad have the focus on a banner.
+    bool HasTheFocus() const;
 
     Engine::Ref<Engine::LoopScroller> scroller;
     Engine::Ref<BannerCellView> slotCellViewTemplate;

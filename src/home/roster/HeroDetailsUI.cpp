@@ -1,9 +1,12 @@
 #include "home/roster/HeroDetailsUI.h"
 
 #include "content/models/SkillModel.h"
+#include "engine/core/Shared.h"
 #include "engine/scene/Registration.h"
+#include "engine/ui/Control.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/UISystem.h"
 #include "framework/services/StringUtil.h"
 #include "framework/ui/ImageLazyLoader.h"
 #include "framework/ui/UIButtonBase.h"
@@ -117,6 +120,15 @@ void HeroDetailsUI::OnTalentSkillSelected(const Orbisvale::Data::CMS::SkillModel
     if (selectedTalentUI) selectedTalentUI->SetHighlight(false);
     selectedTalentUI = skillUI;
     skillUI->SetHighlight(true);
+}
+
+void HeroDetailsUI::OnUpdate() {
+    if (!selectedTalentUI) return;
+    UISystem& ui = Shared<UISystem>();
+    const Ref<Engine::Control> focused = ui.Focused();
+    if (ui.IsFocusRingShown() && focused && !focused->GetNode()->IsInside(selectedTalentUI->GetNode().Get())) {
+        OnDismissButtonClicked();
+    }
 }
 
 void HeroDetailsUI::OnDismissButtonClicked() {

@@ -32,6 +32,8 @@ private:
     void OnTalentSkillSelected(const Orbisvale::Data::CMS::SkillModel& model,
                                const Engine::Ref<TalentSkillUI>& skillUI);
     void OnDismissButtonClicked();
+    /// A tooltip belongs to its talent: it closes as the focus of keys or pad leaves that, as a tap beside it would.
+    void OnUpdate() override;
 
     Engine::Ref<Engine::Label> heroNameText;
     Engine::Ref<Engine::Label> heroLevelText;

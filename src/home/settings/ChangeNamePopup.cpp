@@ -38,6 +38,8 @@ Task<> ChangeNamePopup::Initialize(std::shared_ptr<IViewModelBase> vm) {
     closeButton->Bind(this, &ChangeNamePopup::HidePopup, EButtonSoundType::Negative);
     nameInput->changed.Clear();
     nameInput->changed.Add(this, &ChangeNamePopup::OnNameInputChanged);
+    // A space between words stays, since only the end of the trimmed name is looked at.
+    nameInput->keyFilter = [](char32_t character) { return BelongsInName(character) || character == U' '; };
 
     nameInput->SetText("");
     finishButton->SetInteractable(false);

@@ -18,9 +18,9 @@ ENGINE_COMPONENT(WebViewService);
 using namespace Engine;
 using namespace Tovrin;
 
-Task<> WebViewService::ShowHtml(std::string htmlContent, Area displayArea) {
+Task<> WebViewService::ShowHtml(std::string htmlContent, Area displayArea, std::function<void()> onLoaded) {
     const auto service = co_await ServiceLocator::GetSceneServiceAsync<WebViewService>();
-    service->ShowHtmlContent(std::move(htmlContent), displayArea);
+    service->ShowHtmlContent(std::move(htmlContent), displayArea, std::move(onLoaded));
 }
 
 Task<> WebViewService::HideWebview() {
@@ -67,6 +67,10 @@ void WebViewService::CreateWebView() {
     webViewObject->failed.Add(this, [this](Message message) { ReportFailure("[WebView] Error", message); });
     webViewObject->httpFailed.Add(this, [this](Message message) { ReportFailure("[WebView] HTTP Error", message); });
     webViewObject->linkOpened.Add([](Message address) { Log::Info("[WebView] Hooked: {}", address); });
+}
+
+bool WebViewService::ShowsReadablePage() const {
+    return webViewObject && webViewObject->IsVisible() && webViewObject->ShowsAnything();
 }
 
 void WebViewService::UpdateWebViewRect(const Area& rect) {

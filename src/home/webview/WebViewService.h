@@ -25,12 +25,15 @@ public:
     static constexpr std::chrono::seconds PageLoadOverlayTimeout{15};
 
     // For callers that do not hold the service.
-    static Engine::Task<> ShowHtml(std::string htmlContent, Area displayArea);
+    static Engine::Task<> ShowHtml(std::string htmlContent, Area displayArea, std::function<void()> onLoaded = {});
     static Engine::Task<> HideWebview();
 
     // Both return once the load has started. A failure is shown in a dialog, and the caller is not told.
     void ShowHtmlContent(std::string htmlContent, const Area& displayArea, std::function<void()> onLoaded = {});
     void ShowWebView(std::string url, const Area& displayArea, std::function<void()> onLoaded = {});
+
+    /// Whether the view is up, with a page that has something on it to read.
+    bool ShowsReadablePage() const;
 
     void UpdateWebViewRect(const Area& rect);
     void HideWebView();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "analytics/driver/Analytics.h"
+#include "battle/controller/BattleEndOutbox.h"
 #include "engine/core/ScopeGuard.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tasks/Wait.h"
@@ -48,6 +49,8 @@ Task<bool> WorldmapScreen::OpenBattleSession() {
     const BattleStartRequestData request{.mapId = detail ? detail->mapId : currentMapItem->id,
                                          .difficultyLevel = std::max(mapDetailUI->CurrentLevel(), 1),
                                          .isEndlessMode = GameData().SelectedGameMode == EGameMode::Endless};
+    // A new session closes the old one, which must not go without the rewards of its kept report.
+    co_await Orbisvale::BattleEndOutbox::SendBeforeNewBattle();
     const auto reply =
         co_await Api().PostAsync<BattleStartResponse>(APIDefines::BATTLE_START_SESSION_API, Json::Write(request));
     if (!reply || !reply->data) co_return false;

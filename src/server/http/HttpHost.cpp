@@ -1,16 +1,19 @@
 #include "server/http/HttpHost.h"
 
 #include <arpa/inet.h>
+#include <fmt/chrono.h>
 #include <fmt/format.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <filesystem>
 #include <map>
 #include <stdexcept>
 #include <thread>
@@ -26,9 +29,13 @@ using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
 constexpr std::size_t kWorkers = 12;
-/// After its reply, how long a connection is read and its bytes dropped while the peer hangs up. Closing a socket
-/// with unread bytes would reset it, and the peer could lose the reply.
-constexpr auto kLingerTime = 1s;
+/// For the requests that the handler sets apart: they queue among themselves, and never take the others' workers.
+constexpr std::size_t kBulkWorkers = 2;
+/// Descriptors kept free of connections for the server's own files: each worker may have one or two open at a time,
+/// and SQLite its temporary ones.
+constexpr std::size_t kReservedDescriptors = 64;
+/// However few descriptors the process may have.
+constexpr std::size_t kLeastPlaces = 8;
 /// Reads of 16 KiB that one connection may have in one turn, so that a fast sender keeps no one else waiting.
 constexpr std::size_t kReadsPerTurn = 4;
 /// As many as arrive at once, within reason.
@@ -63,6 +70,18 @@ int PortOf(int socket) {
     return ntohs(address.sin_port);
 }
 
+/// How many more connections the process can hold, beside what it has open now and what the server keeps for itself.
+std::size_t PlacesWithin(std::size_t most) {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return most;
+    std::error_code error;
+    const auto open = static_cast<std::size_t>(std::distance(
+        std::filesystem::directory_iterator("/proc/self/fd", error), std::filesystem::directory_iterator()));
+    const std::size_t taken = open + kReservedDescriptors;
+    const std::size_t room = limit.rlim_cur > taken ? limit.rlim_cur - taken : 0;
+    return std::clamp(room, std::min(most, kLeastPlaces), most);
+}
+
 std::string_view Reason(int status) {
     switch (status) {
         case 200: return "OK";
@@ -72,29 +91,36 @@ std::string_view Reason(int status) {
         case 404: return "Not Found";
         case 408: return "Request Timeout";
         case 409: return "Conflict";
-        case 413: return "Payload Too Large";
+        case 413: return "Content Too Large";
+        case 414: return "URI Too Long";
+        case 421: return "Misdirected Request";
+        case 431: return "Request Header Fields Too Large";
         case 500: return "Internal Server Error";
+        case 501: return "Not Implemented";
         default: return "";  // A reason is optional.
     }
 }
 
-std::string Format(const Reply& reply) {
+/// `withBody` is false for the answer to a HEAD, which says all that a GET's would but the body itself.
+std::string Format(const Reply& reply, bool withBody = true) {
+    const auto now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     return fmt::format(
-        "HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nCache-Control: no-store\r\nConnection: close"
-        "\r\n\r\n{}",
-        reply.status, Reason(reply.status), reply.contentType, reply.body.size(), reply.body);
+        "HTTP/1.1 {} {}\r\nDate: {:%a, %d %b %Y %H:%M:%S GMT}\r\nContent-Type: {}\r\nContent-Length: {}\r\n"
+        "Cache-Control: no-store\r\nConnection: close\r\n\r\n{}",
+        reply.status, Reason(reply.status), fmt::gmtime(now), reply.contentType, reply.body.size(),
+        withBody ? std::string_view(reply.body) : std::string_view());
 }
 
 /// The host's own refusals, before any route sees the request: one line, for whoever reads it.
-std::string Refusal(int status, std::string_view reason) {
-    return Format({status, fmt::format("{}\n", reason), "text/plain; charset=utf-8"});
+std::string Refusal(int status, std::string_view reason, bool withBody) {
+    return Format({status, fmt::format("{}\n", reason), "text/plain; charset=utf-8"}, withBody);
 }
 
 }  // namespace
 
 class HttpHost::Front {
 public:
-    Front(int port, HostLimits limits) : limits(limits), listener(Listen(port)) {}
+    Front(int port, HostLimits limits) : limits(limits), listener(Listen(port)), port(PortOf(listener)) {}
 
     ~Front() {
         if (watcher.joinable()) {
@@ -111,10 +137,13 @@ public:
         close(stop);
     }
 
-    int Port() const { return PortOf(listener); }
+    int Port() const { return port; }
 
-    void Start(Handler handler) {
-        workers = std::make_unique<Workers>(kWorkers, std::move(handler));
+    void Start(Handler handler, IsBulk isBulk) {
+        workers = std::make_unique<Workers>(std::vector{kWorkers, kBulkWorkers}, std::move(handler));
+        this->isBulk = std::move(isBulk);
+        // Once the server has opened what it keeps open.
+        places = PlacesWithin(limits.mostConnections);
         watcher = std::thread([this] { Watch(); });
     }
 
@@ -123,7 +152,10 @@ private:
     enum class EStage { Reading, Working, Writing, Lingering, Closed };
 
     struct Connection {
-        int socket = -1;
+        Connection(int socket, int port, Clock::time_point deadline)
+            : socket(socket), deadline(deadline), reader(port) {}
+
+        int socket;
         Clock::time_point deadline;
         EStage stage = EStage::Reading;
         RequestReader reader;
@@ -169,29 +201,41 @@ private:
             if (socket < 0) {
                 if (errno != EMFILE && errno != ENFILE) return;
                 // Out of descriptors: make room, or leave the callers waiting in the queue for a while.
-                if (DropLongestWaiting()) continue;
+                if (MakeRoom()) continue;
                 acceptingAgain = Clock::now() + kAcceptPause;
                 return;
             }
-            if (connections.size() >= limits.mostConnections && !DropLongestWaiting()) {
+            if (connections.size() >= places && !MakeRoom()) {
                 close(socket);
                 continue;
             }
             const int yes = 1;
             setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-            Connection& connection = connections[nextId++];
-            connection.socket = socket;
-            connection.deadline = Clock::now() + limits.requestTime;
+            connections.try_emplace(nextId++, socket, port, Clock::now() + limits.requestTime);
         }
     }
 
-    /// Connections are kept in the order they came, so the first one still reading has waited longest.
-    bool DropLongestWaiting() {
-        const auto reading =
-            std::ranges::find(connections, EStage::Reading, [](const auto& entry) { return entry.second.stage; });
-        if (reading == connections.end()) return false;
-        Drop(reading->second);
-        connections.erase(reading);  // At once, so that it counts no longer: nothing else holds it while accepting.
+    /// Lets go of the connection that is least use to its caller: one that has had its reply, then one that has sent
+    /// nothing, then one that is still sending its request. Connections are kept in the order they came, so the first
+    /// of each kind has waited longest.
+    bool MakeRoom() {
+        constexpr int kKept = 3;
+        const auto rank = [](const Connection& connection) {
+            if (connection.stage == EStage::Lingering) return 0;
+            if (connection.stage == EStage::Reading) return connection.reader.HasStarted() ? 2 : 1;
+            return kKept;  // Its request is being answered, or its reply sent.
+        };
+        auto chosen = connections.end();
+        int chosenRank = kKept;
+        for (auto entry = connections.begin(); entry != connections.end() && chosenRank > 0; ++entry) {
+            if (rank(entry->second) < chosenRank) {
+                chosen = entry;
+                chosenRank = rank(entry->second);
+            }
+        }
+        if (chosen == connections.end()) return false;
+        Drop(chosen->second);
+        connections.erase(chosen);  // At once, so that it counts no longer: nothing else holds it while accepting.
         return true;
     }
 
@@ -216,10 +260,15 @@ private:
             constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
             send(connection.socket, kContinue.data(), kContinue.size(), MSG_NOSIGNAL);
         }
-        if (state == EReading::Refused) return StartReply(connection, Refusal(400, connection.reader.Problem()));
+        if (state == EReading::Refused) {
+            const RequestReader& reader = connection.reader;
+            return StartReply(connection, Refusal(reader.RefusedStatus(), reader.Problem(), !reader.IsHead()));
+        }
         if (state != EReading::Done) return;
         connection.stage = EStage::Working;
-        workers->Add(id, std::move(connection.reader.Taken()));
+        Request& request = connection.reader.Taken();
+        const std::size_t lane = isBulk && isBulk(request) ? 1 : 0;
+        workers->Add(id, std::move(request), lane);
     }
 
     void StartReply(Connection& connection, std::string reply) {
@@ -240,7 +289,7 @@ private:
         shutdown(connection.socket, SHUT_WR);
         connection.reply = {};
         connection.stage = EStage::Lingering;
-        connection.deadline = Clock::now() + kLingerTime;
+        connection.deadline = Clock::now() + limits.lingerTime;
     }
 
     void DropOverdue() {
@@ -252,7 +301,8 @@ private:
             }
             if (connection.stage == EStage::Reading && connection.reader.HasStarted()) {
                 const auto seconds = std::chrono::duration<double>(limits.requestTime).count();
-                StartReply(connection, Refusal(408, fmt::format("The request took more than {} s.", seconds)));
+                StartReply(connection, Refusal(408, fmt::format("The request took more than {} s.", seconds),
+                                               !connection.reader.IsHead()));
             } else {
                 Drop(connection);
             }
@@ -271,16 +321,20 @@ private:
             if (reply.status == 0) {
                 Drop(found->second);
             } else {
-                StartReply(found->second, Format(reply));
+                StartReply(found->second, Format(reply, !found->second.reader.IsHead()));
             }
         }
     }
 
     const HostLimits limits;
     const int listener;
+    const int port;
     const int stop = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     std::atomic<bool> isStopping = false;
     std::unique_ptr<Workers> workers;
+    IsBulk isBulk;
+    /// Connections that may be open at once.
+    std::size_t places = 0;
     std::thread watcher;
 
     /// The watcher's alone.
@@ -294,8 +348,8 @@ HttpHost::HttpHost(int requestedPort, HostLimits limits)
 
 HttpHost::~HttpHost() = default;
 
-void HttpHost::Serve(Handler handler) {
-    front->Start(std::move(handler));
+void HttpHost::Serve(Handler handler, IsBulk isBulk) {
+    front->Start(std::move(handler), std::move(isBulk));
 }
 
 }  // namespace Server

@@ -19,8 +19,6 @@ struct Request {
     std::map<std::string, std::string> query;
     std::string bearer;
     std::string body;
-    /// The body passed the size limit and was thrown away.
-    bool isOversized = false;
 };
 
 struct Reply {

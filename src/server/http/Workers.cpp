@@ -5,28 +5,32 @@
 
 namespace Server {
 
-Workers::Workers(std::size_t count, Handler handler)
-    : handler(std::move(handler)), signal(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
-    for (std::size_t index = 0; index < count; ++index) threads.emplace_back([this] { Work(); });
+Workers::Workers(const std::vector<std::size_t>& counts, Handler handler)
+    : handler(std::move(handler)), signal(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)), lanes(counts.size()) {
+    for (std::size_t index = 0; index < counts.size(); ++index) {
+        Lane& lane = lanes[index];
+        for (std::size_t count = 0; count < counts[index]; ++count) threads.emplace_back([this, &lane] { Work(lane); });
+    }
 }
 
 Workers::~Workers() {
     {
         const std::scoped_lock lock(mutex);
         isStopping = true;
-        waiting.clear();
+        for (Lane& lane : lanes) lane.waiting.clear();
     }
-    hasWork.notify_all();
+    for (Lane& lane : lanes) lane.hasWork.notify_all();
     for (std::thread& thread : threads) thread.join();
     close(signal);
 }
 
-void Workers::Add(Id id, Request request) {
+void Workers::Add(Id id, Request request, std::size_t lane) {
+    Lane& chosen = lanes.at(lane);
     {
         const std::scoped_lock lock(mutex);
-        waiting.emplace_back(id, std::move(request));
+        chosen.waiting.emplace_back(id, std::move(request));
     }
-    hasWork.notify_one();
+    chosen.hasWork.notify_one();
 }
 
 auto Workers::TakeFinished() -> std::vector<std::pair<Id, Reply>> {
@@ -36,13 +40,13 @@ auto Workers::TakeFinished() -> std::vector<std::pair<Id, Reply>> {
     return std::exchange(finished, {});
 }
 
-void Workers::Work() {
+void Workers::Work(Lane& lane) {
     std::unique_lock lock(mutex);
     while (true) {
-        hasWork.wait(lock, [&] { return isStopping || !waiting.empty(); });
+        lane.hasWork.wait(lock, [&] { return isStopping || !lane.waiting.empty(); });
         if (isStopping) return;
-        auto [id, request] = std::move(waiting.front());
-        waiting.pop_front();
+        auto [id, request] = std::move(lane.waiting.front());
+        lane.waiting.pop_front();
         lock.unlock();
         Reply reply = Answer(request);
         lock.lock();

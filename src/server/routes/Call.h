@@ -8,6 +8,7 @@
 #include "server/content/Content.h"
 #include "server/http/Message.h"
 #include "server/storage/Database.h"
+#include "server/storage/EventLog.h"
 
 namespace Server {
 
@@ -23,6 +24,8 @@ struct Site {
 /// One transaction.
 struct Context {
     Database& db;
+    /// Has transactions of its own.
+    EventLog& events;
     const Content& content;
     const Site& site;
     Millis now;

@@ -13,20 +13,15 @@ const std::string& Name(const Field& field) {
 
 }  // namespace
 
-Reply StoreEvents(Call& call) {
-    const Field batch = call.Body()["events"];
-    // Counted first: the views of a long list would take a while to make, and every request waits for this one.
+Reply StoreEvents(const EventCall& call) {
+    const Field batch = call.body["events"];
+    // Counted first: the views of a long list would take a while to make.
     if (batch.Count() > kMaxBatch) batch.Fail("has too many events");
-    const auto events = batch.Items();
-
-    int stored = 0;
-    for (const Field& event : events) {
-        if (call.db.First("INSERT OR IGNORE INTO events VALUES (?, ?, ?, ?, ?) RETURNING event_id",
-                          Name(event["event_id"]), call.player, Name(event["event_name"]), call.now,
-                          event.Raw().dump())) {
-            ++stored;
-        }
+    std::vector<EventLog::Event> events;
+    for (const Field& event : batch.Items()) {
+        events.push_back({Name(event["event_id"]), Name(event["event_name"]), event.Raw().dump()});
     }
+    const int stored = call.log.Store(call.player, events, call.now);
     return Success({{"stored", stored}, {"duplicates", std::ssize(events) - stored}});
 }
 

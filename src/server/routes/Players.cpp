@@ -71,6 +71,7 @@ Reply RenamePlayer(Call& call) {
 Reply DeletePlayer(Call& call) {
     RevokeTokens(call, ETokenKind::GameAccess, call.player);
     RevokeTokens(call, ETokenKind::GameRefresh, call.player);
+    call.events.ForgetPlayer(call.player);
     call.db.Run("DELETE FROM players WHERE id = ?", call.player);
     return Success();
 }

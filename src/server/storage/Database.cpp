@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "server/common/Files.h"
 
 namespace Server {
@@ -11,7 +14,33 @@ namespace {
 /// How long to wait for another process that uses the same file.
 constexpr int kBusyMillis = 5000;
 
+EStorageFault FaultOf(sqlite3* connection, int result) {
+    // A write that finds no room can also come back as an I/O error, with the system's reason beside it.
+    const int primary = result & 0xff;
+    if (primary == SQLITE_FULL || (primary == SQLITE_IOERR && sqlite3_system_errno(connection) == ENOSPC)) {
+        return EStorageFault::Full;
+    }
+    switch (primary) {
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: return EStorageFault::Damaged;
+        case SQLITE_READONLY: return EStorageFault::ReadOnly;
+        default: return EStorageFault::Other;
+    }
+}
+
 }  // namespace
+
+void ThrowStorageError(sqlite3* connection, int result, const std::string& path) {
+    std::string words = sqlite3_errmsg(connection);
+    if (const int error = sqlite3_system_errno(connection); error != 0 && (result & 0xff) == SQLITE_IOERR) {
+        words += fmt::format(" ({}, code {})", std::strerror(error), result);
+    }
+    const EStorageFault fault = FaultOf(connection, result);
+    if (fault == EStorageFault::Full) {
+        throw StorageError(fault, fmt::format("There is no room left on the disk for {} ({})", path, words));
+    }
+    throw StorageError(fault, fmt::format("{}: {}", path, words));
+}
 
 const Row::Value& Row::At(std::string_view column) const {
     const auto found = values.find(column);
@@ -45,6 +74,7 @@ Database::Database(const std::string& path) : path(path) {
     const int result = sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
     connection.reset(opened);
     Check(result);
+    sqlite3_extended_result_codes(opened, 1);  // They tell an I/O error that ran out of room from any other.
     sqlite3_busy_timeout(opened, kBusyMillis);
     RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
 }
@@ -91,8 +121,30 @@ std::vector<Row> Database::Collect(sqlite3_stmt* statement) {
     return rows;
 }
 
+void Database::Copy(const std::string& source, const std::string& copy) {
+    sqlite3* reader = nullptr;
+    const int opening = sqlite3_open_v2(source.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr);
+    const std::unique_ptr<sqlite3, Closer> from(reader);
+    if (opening != SQLITE_OK) ThrowStorageError(reader, opening, source);
+    sqlite3_busy_timeout(reader, kBusyMillis);
+
+    TouchPrivateFile(copy);
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open_v2(copy.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+    const std::unique_ptr<sqlite3, Closer> target(opened);
+    if (result != SQLITE_OK) ThrowStorageError(opened, result, copy);
+    sqlite3_extended_result_codes(opened, 1);
+
+    // One step reads one snapshot whole, while the writer goes on beside it.
+    sqlite3_backup* backup = sqlite3_backup_init(opened, "main", reader, "main");
+    if (!backup) ThrowStorageError(opened, sqlite3_extended_errcode(opened), copy);
+    sqlite3_backup_step(backup, -1);
+    if (const int finished = sqlite3_backup_finish(backup); finished != SQLITE_OK)
+        ThrowStorageError(opened, finished, copy);
+}
+
 void Database::Check(int result) const {
-    if (result != SQLITE_OK) throw std::runtime_error(fmt::format("{}: {}", path, sqlite3_errmsg(connection.get())));
+    if (result != SQLITE_OK) ThrowStorageError(connection.get(), result, path);
 }
 
 Transaction::Transaction(Database& db) : db(db) {

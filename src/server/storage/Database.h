@@ -17,6 +17,20 @@ struct sqlite3_stmt;
 
 namespace Server {
 
+/// What kept the database from being read or written, for the words that the player is given.
+enum class EStorageFault { Other, Damaged, Newer, ReadOnly, Full };
+
+/// Thrown for every failure of the database, with SQLite's words and the file's path.
+class StorageError : public std::runtime_error {
+public:
+    StorageError(EStorageFault fault, const std::string& message) : std::runtime_error(message), fault(fault) {}
+
+    EStorageFault fault;
+};
+
+/// With SQLite's words for a failed call on that connection.
+[[noreturn]] void ThrowStorageError(sqlite3* connection, int result, const std::string& path);
+
 /// Only a literal converts, so no statement can be put together from outside input.
 struct Sql {
     consteval Sql(const char* text) : text(text) {}
@@ -72,6 +86,10 @@ public:
     void Run(Sql sql, const Values&... values) {
         All(sql, values...);
     }
+
+    /// Writes a whole, consistent copy of the database at `source` to `copy`, which must not exist, through a
+    /// connection of its own: writers elsewhere need not wait for it.
+    static void Copy(const std::string& source, const std::string& copy);
 
 private:
     friend class Transaction;

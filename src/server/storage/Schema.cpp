@@ -5,8 +5,6 @@
 namespace Server {
 namespace {
 
-constexpr int kVersion = 1;
-
 // Times are milliseconds since 1970. All that belongs to a player is deleted with the player.
 constexpr Sql kTables = R"(
 CREATE TABLE accounts (id INTEGER PRIMARY KEY, email TEXT NOT NULL UNIQUE);
@@ -55,22 +53,26 @@ CREATE TABLE read_marks (
     player INTEGER NOT NULL REFERENCES players ON DELETE CASCADE, kind INTEGER NOT NULL, article INTEGER NOT NULL,
     read_at INTEGER NOT NULL, PRIMARY KEY (player, kind, article)) WITHOUT ROWID;
 
-CREATE TABLE events (
-    event_id TEXT PRIMARY KEY, player INTEGER NOT NULL REFERENCES players ON DELETE CASCADE, name TEXT NOT NULL,
-    received_at INTEGER NOT NULL, body TEXT NOT NULL);
-
 -- Player numbers are shown, and an owned hero's id must never pass for the id of its kind.
 INSERT INTO sqlite_sequence VALUES ('players', 1000), ('gear', 5000);
-PRAGMA user_version = 1;
+PRAGMA user_version = 2;
 )";
+
+/// The analytics events have a log of their own, which has taken them in by the time this runs.
+constexpr Sql kFromVersion1 = "DROP TABLE events; PRAGMA user_version = 2;";
 
 }  // namespace
 
 void EnsureSchema(Database& db) {
     Transaction transaction(db);
     const auto version = db.One("PRAGMA user_version").Int("user_version");
-    if (version > kVersion) throw std::runtime_error("the server's database was written by a newer build of the game");
+    if (version > kSchemaVersion)
+        throw StorageError(EStorageFault::Newer, "it was written by a newer build of the game");
     if (version == 0) db.RunScript(kTables);
+    if (version == 1) db.RunScript(kFromVersion1);
+    // Written even when nothing changes, so that a database that cannot take a write is found now, not at a sign-in.
+    static_assert(kSchemaVersion == 2, "the statement below names the version");
+    db.RunScript("PRAGMA user_version = 2");
     transaction.Commit();
 }
 

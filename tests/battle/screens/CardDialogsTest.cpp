@@ -236,6 +236,18 @@ TEST_F(CardDialogs, HintsNameTheButtonsOfThePadWhileItIsInUse) {
     EXPECT_EQ(TextsOf("WeaponIcon/Skill/Badge"), keys[1]);
 }
 
+TEST_F(CardDialogs, TheReplacementSaysHowToChooseAndGoBackInTheWordsOfTheDeviceInUse) {
+    FillCombatSlots();
+    Offer({Row("CBT-02")});
+    ui.Tap("Firebolt");
+    ui.Wait("ReplaceSkillDialog");
+    game.Advance(kOpeningSeconds);
+    EXPECT_THAT(TextsOf("KeyHint"),
+                ElementsAre("Tap a card, or choose with the arrows and press Enter; Escape goes back"));
+    Step(EKey::PadRight);
+    EXPECT_THAT(TextsOf("KeyHint"), ElementsAre("Tap a card, or choose with the D-pad and press A; B goes back"));
+}
+
 TEST_F(CardDialogs, StatCardsDifferAndRunOut) {
     HeroData& growth = *Hero().HeroData()->HeroData();
     for (float* add :

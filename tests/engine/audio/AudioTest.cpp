@@ -17,6 +17,14 @@ constexpr int kRate = 44100;
 HarnessOptions WithSounds() {
     HarnessOptions options;
     options.assets = {{"sounds/Tone.wav", ToneWav(1)},
+                      {"sounds/Long.wav", ToneWav(12)},
+                      {"sounds/Long8.wav", ToneWavAs(11, 8, false, 1)},
+                      {"sounds/Long16.wav", ToneWavAs(11, 16, false, 2)},
+                      {"sounds/Long32.wav", ToneWavAs(11, 32, false, 2)},
+                      {"sounds/LongFloat.wav", ToneWavAs(11, 32, true, 2)},
+                      {"sounds/LongSix.wav", ToneWavAs(11, 16, false, 6)},
+                      {"sounds/Long24.wav", ToneWavAs(11, 24, false, 1)},
+                      {"sounds/LongCut.wav", ToneWavAs(11, 16, false, 1).substr(0, 44 + 2 * 8000 * 10)},
                       {"sounds/Text.wav", "not a sound"},
                       {"sounds/Empty.wav", ToneWav(0)},
                       {"sounds/Cut.wav", ToneWav(1).substr(0, 30)},
@@ -88,6 +96,57 @@ TEST_F(Audio, OneShotsOverlap) {
     EXPECT_NEAR(Listen(*mixer).peak / one, 2, 0.05f);
 }
 
+// Twelve seconds are more than a sound that is held in memory: it is read from its file, a second ahead.
+TEST_F(Audio, ALongSoundIsStreamedFromItsFileAndLoops) {
+    Mixer* mixer = Mixer::OpenLoopback(kRate);
+    ASSERT_TRUE(mixer);
+    const auto clip = Assets::Require<AudioClip>("Long");
+    EXPECT_TRUE(clip->IsStreamed());
+    EXPECT_THAT(clip->samples, testing::IsEmpty());
+    EXPECT_NEAR(clip->Seconds(), 12, 1e-3);
+
+    const auto source = Speaker();
+    source->SetClip(clip);
+    source->SetLoop(true);
+    source->Play();
+    for (const int second : {1, 5, 11, 13, 25}) {
+        mixer->Render(kRate * second / 2);
+        const Heard heard = Listen(*mixer);
+        EXPECT_GT(heard.peak, 0.2f) << second;
+        EXPECT_NEAR(heard.hertz, 441, 15) << second;
+    }
+    source->SetLoop(false);
+    mixer->Render(kRate * 13);
+    EXPECT_LT(Listen(*mixer).peak, 1e-3f) << "it has ended";
+}
+
+TEST_F(Audio, LongSoundsOfEverySampleFormatAreStreamed) {
+    Mixer* mixer = Mixer::OpenLoopback(kRate);
+    ASSERT_TRUE(mixer);
+    const auto source = Speaker();
+    source->SetLoop(true);
+    for (const char* name : {"Long8", "Long16", "Long32", "LongFloat", "LongSix"}) {
+        const auto clip = Assets::Require<AudioClip>(name);
+        EXPECT_TRUE(clip->IsStreamed()) << name;
+        EXPECT_EQ(clip->channels, std::string_view(name) == "Long8" ? 1 : 2) << name;
+        source->SetClip(clip);
+        source->Play();
+        mixer->Render(kRate * 12);
+        const Heard heard = Listen(*mixer);
+        EXPECT_GT(heard.peak, 0.1f) << name;
+        EXPECT_NEAR(heard.hertz, 441, 15) << name;
+    }
+}
+
+TEST_F(Audio, ALongSoundIsTakenAsItsFileHoldsIt) {
+    EXPECT_FALSE(Assets::Load<AudioClip>("Long24"));
+    EXPECT_TRUE(Logged("Long24.wav: a sound longer than 10 s is played from its file"));
+    // Its header promises eleven seconds; it holds ten, and is held in memory as any short sound.
+    const auto cut = Assets::Require<AudioClip>("LongCut");
+    EXPECT_FALSE(cut->IsStreamed());
+    EXPECT_NEAR(cut->Seconds(), 10, 1e-3);
+}
+
 TEST_F(Audio, WithoutADeviceItFollowsRealTime) {
     Time::SetScale(0);
     const auto source = Speaker();
@@ -105,6 +164,15 @@ TEST_F(Audio, WithoutADeviceItFollowsRealTime) {
     source->SetLoop(true);
     source->Resume();
     EXPECT_FALSE(source->IsPlaying()) << "what has ended stays ended";
+
+    source->SetClip(Assets::Require<AudioClip>("Long"));
+    source->SetPitch(1);
+    source->SetLoop(false);
+    source->Play();
+    Advance(11.5f);
+    EXPECT_TRUE(source->IsPlaying()) << "a streamed sound lasts as long as its file says";
+    Advance(1);
+    EXPECT_FALSE(source->IsPlaying());
 }
 
 TEST_F(Audio, ItStopsWithItsNodeAndPlaysAgainUnlessToldNotTo) {

@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "engine/html/HtmlPage.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Browser.h"
 #include "engine/platform/Screen.h"
@@ -170,6 +171,7 @@ TEST_F(HtmlViewTest, AScriptSetsTheBodysStyleAndADoubleTapZooms) {
     Show("<body style='margin:0;color:#f00;font-size:100px;line-height:100px'>■");
     EXPECT_THAT(At(180, 500), IsColor("#FF0000"));
     view->RunScript("document.body.style.color='white'; alert(1)");
+    harness.Frames(2);  // Drawn again on a worker thread.
     EXPECT_THAT(At(180, 500), IsColor("#FFFFFF"));
     EXPECT_TRUE(harness.Logged("alert(1)"));
 
@@ -177,6 +179,33 @@ TEST_F(HtmlViewTest, AScriptSetsTheBodysStyleAndADoubleTapZooms) {
     Tap({600, 300});
     Tap({600, 300});
     EXPECT_THAT(At(270, 440), IsColor("#FFFFFF"));
+}
+
+// Painting, images and a new colour lay the page out once; zooming lays it out for each new size.
+TEST_F(HtmlViewTest, LaysAPageOutOnceForEachSize) {
+    const auto layouts = [this] {
+        return std::ranges::count_if(harness.log, [](const auto& line) { return line.text.starts_with("Laid out"); });
+    };
+    view->LoadUrl(address + "/news/page");
+    harness.Frames(6);
+    ASSERT_THAT(events, ElementsAre("started", "loaded"));
+    const auto paint = [this] {
+        for (int frame = 0; frame < 3; ++frame) {
+            harness.Frame();
+            Shared<Graphics>().Capture();
+        }
+    };
+    view->RunScript("document.body.style.color='white';");
+    paint();
+    EXPECT_THAT(At(130, 570), IsColor("#00FF00"));
+    EXPECT_EQ(layouts(), 1);
+
+    for (const int expected : {2, 3}) {
+        Tap({600, 300});
+        Tap({600, 300});
+        paint();
+        EXPECT_EQ(layouts(), expected) << "zoomed in, and out again";
+    }
 }
 
 TEST_F(HtmlViewTest, TakesPagesImagesAndLinksFromTheWebAlone) {
@@ -230,27 +259,60 @@ TEST_F(HtmlViewTest, ReportsErrorsAndFallsSilentWhenHiddenReplacedOrDestroyed) {
     EXPECT_THAT(harness.Errors(), ElementsAre());
 }
 
-TEST_F(HtmlViewTest, SurvivesMalformedAndHugePages) {
-    const auto repeated = [](std::string_view piece, int times) {
-        std::string text;
-        while (times-- > 0) text += piece;
-        return text;
-    };
+std::string Repeated(std::string_view piece, int times) {
+    std::string text;
+    while (times-- > 0) text += piece;
+    return text;
+}
+
+TEST_F(HtmlViewTest, SurvivesMalformedPagesAndRefusesCostlyOnesWithTheReason) {
+    const std::string nested = Repeated("<div>", 60) + "<span>x</span>";
     const std::pair<std::string, const char*> cases[] = {
         {"", "loaded"},
         {std::string("<p><b>open <table><td></i>\xff\0<a href", 35), "loaded"},
         {"<style>p{font-size:-9px;width:1e30px;color:#}}@media{</style><p style='display:table-cell'>x<frameset>",
          "loaded"},
-        {repeated("<div>", 5000), "failed"},
-        {repeated("<p>Five million bytes. ", 230'000), "failed"},
+        {"<style>div div div span, td:nth-child(2n) {color:red}</style>" + Repeated("<div>", 30) + "<table>" +
+             Repeated("<tr>" + Repeated("<td colspan=2>x", 10), 10) + "</table>" + Repeated("<pre>a b\n</pre>", 100),
+         "loaded"},
+        {Repeated("<div>", 5000), "failed The page cannot be shown: it nests more than 100 deep."},
+        {Repeated("<p>Five million bytes. ", 230'000), "failed The page cannot be shown: it is larger than 1024 KB."},
+        // Every div is tried for each of the four in the rule, as there is no section to end the search.
+        {"<style>section div div div div span{color:red}</style>" + nested,
+         "failed The page cannot be shown: its style rule \"section div div div div span\" would take too long"},
+        {"<style>li:nth-child(2n) {color:red}</style><ul>" + Repeated("<li>", 10'000),
+         "failed The page cannot be shown: its style rule \"li\""},
+        {"<table>" + Repeated("<tr><td colspan=100000>x", 100),
+         "failed The page cannot be shown: its tables would take"},
+        {"<table><tr>" + Repeated("<td rowspan=99999999999999999999>x", 20),
+         "failed The page cannot be shown: its tables"},
+        {"<pre>" + Repeated("a b\n", 30'000), "failed The page cannot be shown: it holds more than 100000 words"},
     };
     for (const auto& [html, outcome] : cases) {
         Show(html);
         Screen::SetSize(1, 1);
         Shared<Graphics>().Capture();
-        EXPECT_THAT(events.back(), testing::StartsWith(outcome)) << html.substr(0, 40);
+        EXPECT_THAT(events.back(), testing::StartsWith(outcome)) << html.substr(0, 60);
     }
     EXPECT_THAT(harness.Errors(), ElementsAre());
+}
+
+// As in the game, where no frame waits for the worker: the page arrives on whichever frame it is ready.
+TEST(HtmlPage, ArrivesFromTheWorkerWhileTheFramesGoOn) {
+    EngineHarness harness{{.predictable = false}};
+    const auto await = [&]<class T>(const Task<T>& task) {
+        for (int frame = 0; frame < 30'000 && !task.IsDone(); ++frame) {
+            harness.Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return task.Get();
+    };
+    const auto page = await(HtmlPage::Open(Repeated("<p>Word after word, ", 10'000), {}));
+    EXPECT_EQ(page->Marks(), nullptr);
+    await(HtmlPage::LayOut(page, {400, 300}));
+    ASSERT_NE(page->Marks(), nullptr);
+    EXPECT_THAT(page->PlainText(), HasSubstr("Word after word,"));
+    EXPECT_GT(page->Marks()->size.y, 10'000);
 }
 
 }  // namespace

@@ -161,3 +161,38 @@ TEST_F(Actions, TheDeviceLastUsedIsTheOneThatLastPressedOrLeaned) {
     }
     EXPECT_EQ(changes.size(), 7u) << "once for each change";
 }
+
+// As a view appears over the battle: what is held then is the battle's, until it is let go and pressed again. A button
+// fires only as it goes down anyway, and one held down, as to aim, goes on.
+TEST_F(Actions, AKeyHeldBackPressesNothingUntilPressedAgain) {
+    input->SwitchMap("UI");
+    Listen("UI", "Navigate");
+    Listen("UI", "Submit");
+    Hold(EKey::D);
+    ui.Send(StickInput{EStick::LeftStick, {0, 0.9f}});
+    Hold(EKey::Enter);
+    harness.Advance(0.2f);
+    Heard();
+    Shared<Input>().HoldBackHeldKeys();
+    harness.Advance(1);
+    Hold(EKey::W);
+    ui.Send(KeyInput{EKey::W, false});
+    EXPECT_THAT(Heard(), ElementsAre("Cancelled 0.0 0.0", "Started 0.0 1.0", "Performed 0.0 1.0", "Cancelled 0.0 0.0"))
+        << "the step let go of at once, no repeat, W alone steps, and the button held down stays so";
+    for (const EKey key : {EKey::D, EKey::Enter}) ui.Send(KeyInput{key, false});
+    ui.Send(StickInput{EStick::LeftStick, {}});
+    Heard();
+    Hold(EKey::D);
+    Hold(EKey::Enter);
+    EXPECT_THAT(Heard(), ElementsAre("Started 1.0 0.0", "Performed 1.0 0.0", "Started 1.0 0.0", "Performed 1.0 0.0"));
+}
+
+TEST(InputDevice, APadThereFromTheStartIsTheDeviceUntilSomethingIsUsed) {
+    for (const bool usedFirst : {false, true}) {
+        EngineHarness harness;
+        UIDriver ui(harness);
+        if (usedFirst) ui.Send(PointerInput{EPointerPhase::Down, {10, 10}});
+        ui.Send(PadPlugged{.connected = true});
+        EXPECT_EQ(Shared<Input>().LastDevice(), usedFirst ? EInputDevice::Pointer : EInputDevice::Pad);
+    }
+}

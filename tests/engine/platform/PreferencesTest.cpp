@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 
 #include "engine/platform/Files.h"
 #include "support/engine/EngineHarness.h"
@@ -41,6 +42,64 @@ TEST(Preferences, ADamagedFileIsSetAsideAndNeverOverwritten) {
         Preferences::Save();
     }
     for (const auto& [text, suffix] : cases) EXPECT_EQ(Files::Read(path + suffix), text);
+}
+
+TEST(Preferences, ADamagedOrMissingFileIsMendedFromTheLastGoodCopyAndSaysSo) {
+    const std::pair<const char*, std::function<void(const std::string&)>> damages[] = {
+        {"cut short", [](const std::string& path) { fs::resize_file(path, fs::file_size(path) / 2); }},
+        {"binary", [](const std::string& path) { Files::ReplaceAtomically(path, std::string("\x00\xff\x1b{", 4)); }},
+        {"empty", [](const std::string& path) { fs::resize_file(path, 0); }},
+        {"a folder",
+         [](const std::string& path) {
+             fs::remove(path);
+             fs::create_directory(path);
+         }},
+        {"a list", [](const std::string& path) { Files::ReplaceAtomically(path, "[]"); }},
+        {"a secret of another type",
+         [](const std::string& path) { Files::ReplaceAtomically(path, R"({"secret":7})"); }},
+        {"missing", [](const std::string& path) { fs::remove(path); }},
+    };
+    EngineHarness harness;
+    const std::string path = Files::InDataFolder("preferences.json");
+    for (const auto& [name, damage] : damages) {
+        Preferences::SetString("secret", "abc");
+        Preferences::SetInt("mode", 1);
+        Preferences::Save();
+        harness.Restart();
+        Preferences::Require({{"secret", Preferences::EType::Text}});
+        damage(path);
+
+        harness.Restart();
+        Preferences::Require({{"secret", Preferences::EType::Text}});
+        EXPECT_EQ(Preferences::GetString("secret"), "abc") << name;
+        const auto recovery = Preferences::TakeRecovery();
+        ASSERT_TRUE(recovery) << name;
+        EXPECT_TRUE(recovery->isRestored) << name;
+        EXPECT_EQ(recovery->setAside.empty(), std::string_view(name) == "missing") << name;
+        if (!recovery->setAside.empty()) EXPECT_TRUE(fs::exists(recovery->setAside)) << name;
+        EXPECT_FALSE(Preferences::TakeRecovery()) << "said once";
+
+        harness.Restart();
+        EXPECT_EQ(Preferences::GetInt("mode"), 1) << "the copy is back in place: " << name;
+        EXPECT_FALSE(Preferences::TakeRecovery()) << name;
+    }
+}
+
+TEST(Preferences, WithoutAGoodCopyTheyStartEmptyAndSaySo) {
+    EngineHarness harness;
+    const std::string path = Files::InDataFolder("preferences.json");
+    Files::ReplaceAtomically(path, R"({"secret":"ab)");
+    Files::ReplaceAtomically(path + ".good", "");
+    harness.Restart();
+    const auto recovery = Preferences::TakeRecovery();
+    ASSERT_TRUE(recovery);
+    EXPECT_FALSE(recovery->isRestored);
+    EXPECT_EQ(Files::Read(recovery->setAside), R"({"secret":"ab)");
+    EXPECT_FALSE(Preferences::HasKey("secret"));
+
+    fs::remove(path + ".good");
+    harness.Restart();
+    EXPECT_FALSE(Preferences::TakeRecovery()) << "a first start";
 }
 
 TEST(Preferences, AFullDiskLosesNothingAlreadySaved) {

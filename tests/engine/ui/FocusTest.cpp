@@ -8,6 +8,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/TabStepper.h"
 #include "engine/ui/TextField.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UIGroup.h"
 
 using namespace Engine;
@@ -236,21 +237,24 @@ TEST_F(Focus, AGameThatHasTheArrowsCanLeaveSomeStepsToTheFocus) {
 }
 
 // An area that only takes taps, clear or over the whole screen as one that closes a panel is, is never a stop.
-TEST(FocusStops, NeitherAClearAreaNorOneOverTheWholeScreenIsAStop) {
-    UIFixture f(R"("Shade": {"Panel": {"color": "ground/0.45"}, "Button": {}},
-                   "Clear": {"Rect": {"anchor": "left", "size": [200, 100]}, "Panel": {"color": "clear"}, "Button": {}},
-                   "Empty": {"extends": "Kit/Button", "Rect": {"anchor": "top", "size": [200, 100]},
-                             "Panel": {"color": "clear"}},
-                   "Seen": {"extends": "Kit/Button", "Rect": {"anchor": "right", "size": [200, 100]}})");
+// What a template marks as only there to be tapped is never a stop, however it looks; all else that a tap reaches is.
+TEST(FocusStops, OnlyWhatTheTemplateMarksForTapsIsNoStop) {
+    UIFixture f(R"("Shade": {"Panel": {"color": "ground/0.45"}, "Button": {"focusable": false}},
+                   "Clear": {"Rect": {"anchor": "left", "size": [200, 100]}, "Panel": {"color": "clear"},
+                             "Button": {"focusable": false}},
+                   "Seen": {"extends": "Kit/Button", "Rect": {"anchor": "right", "size": [200, 100]}},
+                   "Wide": {"extends": "Kit/Button", "Rect": {"anchor": "fill-bottom", "height": 300}})");
     std::vector<std::string> reachable;
     for (const Ref<Control>& control : Shared<UISystem>().NavigableControls()) {
         reachable.push_back(control->GetNode()->name);
     }
-    EXPECT_THAT(reachable, ElementsAre("Seen"));
-    for (const EKey key : {EKey::Tab, EKey::Tab, EKey::Left, EKey::Up}) {
+    EXPECT_THAT(reachable, ElementsAre("Seen", "Wide"));
+    std::vector<std::string> walked;
+    for (const EKey key : {EKey::Tab, EKey::Tab, EKey::Tab, EKey::Left, EKey::Up}) {
         f.ui.Key(key);
-        EXPECT_EQ(Focused(), "Seen");
+        walked.push_back(Focused());
     }
+    EXPECT_THAT(walked, ElementsAre("Seen", "Wide", "Seen", "Wide", "Seen")) << "never the shade nor the clear area";
 }
 
 // A step across stays in its row at the row's end, and goes to another only from a control that is alone in its own;
@@ -365,9 +369,14 @@ TEST_F(Focus, AGameThatAnswersAKeyThroughTheFocusKeepsTheRing) {
 
 namespace {
 
+/// Each step turns on the tab that `chosen` names.
 struct TabSteps : Component, TabStepper {
-    void StepTab(int direction) override { steps.push_back(direction); }
+    Control* StepTab(int direction) override {
+        steps.push_back(direction);
+        return chosen.Get();
+    }
     std::vector<int> steps;
+    Ref<Control> chosen;
 };
 
 }  // namespace
@@ -376,9 +385,50 @@ ENGINE_COMPONENT(TabSteps);
 
 TEST_F(Focus, ThePadsShouldersStepTheTopmostRowOfTabs) {
     const Ref<TabSteps> tabs = NodeNamed("Tabs")->AddComponent<TabSteps>();
-    for (const EKey key : {EKey::PadRightShoulder, EKey::PadLeftShoulder, EKey::PadRightShoulder}) ui.Key(key);
+    Get<Button>("Deploy")->Select();
+    for (const EKey key : {EKey::PadRightShoulder, EKey::PadLeftShoulder}) ui.Key(key);
+    EXPECT_EQ(Focused(), "Deploy") << "where no tab was turned on";
+    tabs->chosen = Get<Button>("Two");
+    ui.Key(EKey::PadRightShoulder);
     EXPECT_THAT(tabs->steps, ElementsAre(1, -1, 1));
+    EXPECT_EQ(Focused(), "Two") << "the ring goes with the tab";
     Node::Create("Cover", root)->AddComponent<Panel>();
     ui.Key(EKey::PadRightShoulder);
     EXPECT_THAT(tabs->steps, ElementsAre(1, -1, 1)) << "not under a cover";
+}
+
+// As the screen reads, whatever the order of the templates: a row from left to right, then the next row down; and a
+// column beside another whole, before the other.
+TEST(FocusOrder, TabGoesAsTheScreenReadsPartByPart) {
+    UIFixture f(R"("Left": {"Rect": {"anchor": "fill-left", "width": 800}, "Column": {"padding": 32, "gap": 16},
+                            "children": {
+                    "Legal": {"Rect": {"height": 100}, "children": {
+                        "Terms": {"extends": "Kit/Button", "Rect": {"anchor": "right", "width": 200}},
+                        "Privacy": {"extends": "Kit/Button", "Rect": {"anchor": "center", "width": 200}},
+                        "Stats": {"extends": "Kit/Button", "Rect": {"anchor": "left", "width": 200}}}},
+                    "Nothing": {"Rect": {"height": 0}},
+                    "Below": {"extends": "Kit/Button"}}},
+                   "Right": {"Rect": {"anchor": "fill-right", "width": 800}, "Column": {"padding": 32, "gap": 16},
+                             "children": {"Upper": {"extends": "Kit/Button"}, "Lower": {"extends": "Kit/Button"}}})");
+    std::vector<std::string> walked;
+    for (int press = 0; press < 7; ++press) {
+        f.ui.Key(EKey::Tab);
+        walked.push_back(Focused());
+    }
+    EXPECT_THAT(walked, ElementsAre("Stats", "Privacy", "Terms", "Below", "Upper", "Lower", "Stats"));
+}
+
+// A switch between two choices rings the one that Enter would make, and the ring moves as it switches.
+TEST(FocusOnASwitch, TheRingGoesRoundTheChoiceThatAPressMakes) {
+    UIFixture f(R"("Switch": {"Rect": {"size": [600, 100]}, "Panel": {"style": "well"},
+                              "Toggle": {"onChoice": "./Endless", "offChoice": "./Mission"}, "children": {
+                    "Mission": {"Rect": {"anchor": [0, 0, 0.5, 1]}, "Label": {"text": "Mission"}},
+                    "Endless": {"Rect": {"anchor": [0.5, 0, 1, 1]}, "Label": {"text": "Endless"}}}})");
+    const auto area = [&](std::string_view name) { return Rect::Of(f.NodeNamed(name))->ScreenArea(); };
+    f.ui.Key(EKey::Tab);
+    const auto ringed = [] { return Shared<UISystem>().FocusRingArea(); };
+    EXPECT_EQ(ringed().Center(), area("Endless").Center());
+    f.ui.Key(EKey::Enter);
+    EXPECT_TRUE(f.Get<Toggle>("Switch")->IsOn());
+    EXPECT_EQ(ringed().Center(), area("Mission").Center());
 }

@@ -2,6 +2,7 @@
 
 #include "UIFixture.h"
 #include "engine/core/Shared.h"
+#include "engine/core/Text.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextField.h"
 
@@ -29,6 +30,7 @@ protected:
                        "Send": {"extends": "Kit/MainButton", "Rect": {"anchor": "bottom", "margin": 40}})") {
         field->submitted.Add([this](const std::string& text) { submitted.push_back(text); });
         field->editEnded.Add([this](const std::string& text) { ended.push_back(text); });
+        OnScreenKeyboard::UseTemplates({.letters = "Kit/Keyboard", .digits = "Kit/DigitKeyboard"});
         ui.Key(EKey::PadUp);
         field->Select();
         harness.Frame();
@@ -78,7 +80,7 @@ TEST_F(PadTyping, SouthOnAFieldOpensTheKeyboardWhichAloneTakesTheFocus) {
     for (const Ref<Control>& control : Shared<UISystem>().NavigableControls()) {
         reachable.push_back(control->GetNode()->Path());
     }
-    EXPECT_EQ(reachable.size(), 45u) << "digits, letters, @, _, -, +, ., shift, erase, close and done";
+    EXPECT_EQ(reachable.size(), 46u) << "digits, letters, @, -, _, +, ., shift, erase, space, close and done";
     EXPECT_THAT(reachable, Each(StartsWith("OnScreenKeyboard/"))) << "nothing beneath it";
     EXPECT_FALSE(ui.CanTap("Send"));
     EXPECT_EQ(Preview(), std::pair(std::string(), true));
@@ -100,7 +102,7 @@ TEST_F(PadTyping, TheDPadWalksTheKeysSouthTypesAndShiftGivesOneCapital) {
     EXPECT_FALSE(OnScreenKeyboard::Current()->IsShifted());
 
     ui.Key(EKey::PadDown);
-    ui.Keys({.key = EKey::PadRight}, 8);
+    ui.Keys({.key = EKey::PadRight}, 9);
     ASSERT_EQ(Focused(), "Erase");
     ui.Key(EKey::PadSouth);
     EXPECT_EQ(field->GetText(), "aA");
@@ -163,4 +165,142 @@ TEST_F(PadTyping, AFieldThatGoesAwayTakesItsKeyboardAlong) {
     EXPECT_FALSE(Keyboard());
     ui.Key(EKey::PadDown);
     EXPECT_EQ(Focused(), "Send");
+}
+
+namespace {
+
+/// Where one step from a key leads, with what the field refuses dimmed and passed over.
+struct Step {
+    EContentType content;
+    const char* refused;
+    const char* from;
+    EKey key;
+    const char* to;
+};
+
+}  // namespace
+
+TEST_F(PadTyping, TheDPadGoesRoundTheEdgesAndPassesOverTheKeysThatTheFieldRefuses) {
+    const Step steps[] = {
+        {EContentType::Any, "", "1", EKey::PadLeft, "0"},
+        {EContentType::Any, "", "p", EKey::PadRight, "q"},
+        {EContentType::Any, "", "1", EKey::PadUp, "-"},
+        {EContentType::Any, "", "-", EKey::PadDown, "1"},
+        {EContentType::Any, "", "Done", EKey::PadDown, "9"},
+        {EContentType::Any, "", "m", EKey::PadRight, "."},
+        // An e-mail has no space in it.
+        {EContentType::Email, "", "+", EKey::PadRight, "Close"},
+        {EContentType::Email, "", "Close", EKey::PadLeft, "+"},
+        // A name keeps letters, digits, - and _, and the space between words.
+        {EContentType::Any, ".+@", "m", EKey::PadRight, "Erase"},
+        {EContentType::Any, ".+@", "l", EKey::PadRight, "a"},
+        {EContentType::Any, ".+@", "_", EKey::PadRight, "Space"},
+        {EContentType::Any, ".+@", "p", EKey::PadDown, "l"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(fmt::format("{} then {}, refusing \"{}\"", step.from, static_cast<int>(step.key), step.refused));
+        field->contentType = step.content;
+        const std::u32string refused = Text::Decode(step.refused);
+        field->keyFilter = [refused](char32_t character) { return refused.find(character) == refused.npos; };
+        field->Select();
+        ui.Key(EKey::PadSouth);
+        const Ref<Node> keyboard = Keyboard();
+        ASSERT_TRUE(keyboard);
+        for (const char32_t character : refused) {
+            EXPECT_FALSE(keyboard->FindDescendant(Text::Encode(std::u32string(1, character)))
+                             ->GetComponent<Control>()
+                             ->IsInteractable());
+        }
+        keyboard->FindDescendant(step.from)->GetComponent<Control>()->Select();
+        ui.Key(step.key);
+        EXPECT_EQ(Focused(), step.to);
+        EXPECT_TRUE(Shared<UISystem>().IsFocusRingShown());
+        ui.Key(EKey::PadEast);
+        harness.Frame();
+    }
+}
+
+TEST_F(PadTyping, ThePadsOtherButtonsMoveTheCaretEraseAndTypeWhereItIs) {
+    struct Press {
+        EKey key;
+        const char* text;
+        const char* beforeCaret;
+    };
+    const Press presses[] = {
+        {EKey::PadLeftShoulder, "abcd", "abc"},
+        {EKey::PadLeftShoulder, "abcd", "ab"},
+        {EKey::PadWest, "acd", "a"},
+        {EKey::PadNorth, "a cd", "a "},
+        {EKey::PadSouth, "a 1cd", "a 1"},
+        {EKey::PadRightShoulder, "a 1cd", "a 1c"},
+        {EKey::PadRightShoulder, "a 1cd", "a 1cd"},
+        {EKey::PadRightShoulder, "a 1cd", "a 1cd"},
+        {EKey::PadWest, "a 1c", "a 1c"},
+    };
+    field->SetText("abcd");
+    ui.Key(EKey::PadSouth);
+    for (const Press& press : presses) {
+        SCOPED_TRACE(static_cast<int>(press.key));
+        ui.Key(press.key);
+        EXPECT_EQ(field->GetText(), press.text);
+        harness.Frame();
+        const std::string shown =
+            Keyboard()->Find("Panel/Preview/Viewport/Line/Text")->GetComponent<Label>()->GetText();
+        const std::string after =
+            Keyboard()->Find("Panel/Preview/Viewport/Line/Rest")->GetComponent<Label>()->GetText();
+        EXPECT_EQ(shown, press.beforeCaret) << "before the caret, as the keyboard shows it";
+        EXPECT_EQ(shown + after, press.text);
+    }
+    EXPECT_EQ(Focused(), "1") << "none of them moves the focus";
+    ui.Key(EKey::PadStart);
+    EXPECT_EQ(Focused(), "Done");
+    EXPECT_EQ(field->GetText(), "a 1c");
+    EXPECT_THAT(submitted, IsEmpty()) << "start only goes to done";
+}
+
+TEST_F(PadTyping, NorthTypesTheAtAndThenDotComInAnEmailField) {
+    field->contentType = EContentType::Email;
+    field->SetText("mira");
+    ui.Key(EKey::PadSouth);
+    const auto says = [this] { return Keyboard()->Find("Panel/Help/North/Caption")->GetComponent<Label>()->GetText(); };
+    EXPECT_EQ(says(), "@");
+    ui.Key(EKey::PadNorth);
+    EXPECT_EQ(field->GetText(), "mira@");
+    EXPECT_EQ(says(), ".com");
+    ui.Key(EKey::PadSouth);
+    ui.Key(EKey::PadNorth);
+    EXPECT_EQ(field->GetText(), "mira@1.com");
+    EXPECT_FALSE(Keyboard()->FindDescendant("Space")->GetComponent<Control>()->IsInteractable());
+}
+
+TEST_F(PadTyping, AFieldOfNumbersGetsDigitsAndEachLayoutOpensWhereItWasLeft) {
+    ui.Key(EKey::PadSouth);
+    ui.Keys({.key = EKey::PadDown}, 2);
+    ui.Key(EKey::PadRight);
+    ASSERT_EQ(Focused(), "s");
+    ui.Key(EKey::PadEast);
+    harness.Frame();
+
+    field->contentType = EContentType::Integer;
+    ui.Key(EKey::PadSouth);
+    std::vector<std::string> keys;
+    for (const Ref<Control>& control : Shared<UISystem>().NavigableControls()) keys.push_back(control->GetNode()->name);
+    EXPECT_THAT(keys, testing::UnorderedElementsAre("1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "Erase", "Close",
+                                                    "Done"));
+    EXPECT_EQ(Focused(), "1");
+    EXPECT_THAT(Walk({EKey::PadUp, EKey::PadRight, EKey::PadUp, EKey::PadLeft, EKey::PadLeft}),
+                ElementsAre("Done", "Done", "0", "Erase", "Close"));
+    ui.Key(EKey::PadUp);
+    ui.Key(EKey::PadSouth);
+    EXPECT_EQ(field->GetText(), "9");
+    ui.Key(EKey::PadEast);
+    harness.Frame();
+
+    ui.Key(EKey::PadSouth);
+    EXPECT_EQ(Focused(), "9") << "the digits where they were left";
+    ui.Key(EKey::PadEast);
+    harness.Frame();
+    field->contentType = EContentType::Any;
+    ui.Key(EKey::PadSouth);
+    EXPECT_EQ(Focused(), "s") << "and the letters where they were";
 }

@@ -29,6 +29,7 @@ struct Sounds : FrameworkTest {
         }
         for (const char* name : {"T_Die", "T_Talk1", "T_Talk2"})
             files.push_back(clip(fmt::format("Voice/Battle/{}", name), 1));
+        files.push_back(clip("Sounds/sfx_Long", 11));
         for (int n = 1; n <= 4; ++n)
             files.push_back(clip(fmt::format("Sounds/sfx_Footsteps_T_{}", n), static_cast<float>(n)));
         return files;
@@ -62,6 +63,15 @@ TEST_F(Sounds, FirstTimeSoundsOfOneFrameAllPlayAndStopByName) {
     EXPECT_THAT(Playing(), ElementsAre("Sounds/sfx_HeroSkill_CBT-01"));
     SoundService::StopSoundEffect("CBT-01");
     EXPECT_THAT(Playing(), IsEmpty());
+}
+
+TEST_F(Sounds, AnEffectTooLongToHoldIsRefusedNamingItsFile) {
+    SoundService::PlaySoundEffect("sfx_Long");
+    SoundService::CreateAudioSourceAndPlay("sfx_Long", /*isLoop=*/false, nullptr);
+    EXPECT_THAT(Playing(), IsEmpty());
+    EXPECT_FALSE(Scenes::Find("sfx_Long")->GetComponent<AudioSource>()->IsPlaying());
+    EXPECT_TRUE(
+        Logged("Sounds/sfx_Long.wav: a sound effect lasts at most 10 s, and this one 11.0 s; it is not played"));
 }
 
 TEST_F(Sounds, SourcesGrowOnDemandButDropsDoNotPileUp) {

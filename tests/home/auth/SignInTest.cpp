@@ -88,6 +88,28 @@ TEST_F(SignIn, OnlyTheFirstAnswerCounts) {
     EXPECT_THAT(Events("consent_step"), ElementsAre("1 accepted terms_of_service"));
 }
 
+// The player cannot accept what they could not read: a blank page, or one that is refused, leaves Decline alone.
+TEST_F(SignIn, TermsThatCannotBeShownCannotBeAccepted) {
+    std::string costly = "<table>";
+    for (int row = 0; row < 100; ++row) costly += "<tr><td colspan=100000>x";
+    const std::pair<std::string, bool> pages[] = {{"", false}, {"<p> </p><div></div>", false}, {costly, true}};
+    Tap("Play as guest");
+    for (const auto& [content, refused] : pages) {
+        Reply("GET", "pages/terms-of-service", {{"content", content}, {"lastReadDate", ""}});
+        Tap("Decline");
+        Tap("Go back");
+        if (refused) Tap("OK");
+        EXPECT_TRUE(Sees("Accept")) << content.substr(0, 20);
+        EXPECT_FALSE(IsInteractable("Actions/Accept")) << content.substr(0, 20);
+    }
+    Tap("Decline");
+    Tap("Go back");
+    EXPECT_TRUE(IsInteractable("Actions/Accept"));
+    Tap("Accept");
+    ui.Wait("Privacy Policy");
+    EXPECT_THAT(Sent("pages/terms-of-service/read"), SizeIs(1));
+}
+
 // Nothing is pressed unseen: after a tap the first Enter shows the ring on Accept, and the next accepts.
 TEST_F(SignIn, AfterATapOnThePageEnterShowsAcceptAndThenAccepts) {
     Tap("Play as guest");

@@ -59,6 +59,25 @@ TEST(Shop, TabsFollowTheirSortOrderAndAnEmptyShopSaysSo) {
     EXPECT_EQ(game.TextOf("ShopMessage"), "Purchases open soon");
 }
 
+TEST(Shop, TheShouldersThatSwitchTheTabsAreShownBesideThemWhileAPadIsInUse) {
+    MenuHarness game({});
+    game.OpenScreen<ShopScreen>();
+    UIDriver ui(game);
+    const auto seen = [](std::string_view mark) {
+        const Engine::Ref<Engine::Node> node = UIDriver::Find(mark);
+        return node && node->IsActiveInScene();
+    };
+    const auto marks = [&] { return std::pair(seen("PreviousTab/Mark"), seen("NextTab/Mark")); };
+    EXPECT_EQ(marks(), std::pair(false, false));
+    ui.Key(Engine::EKey::PadRightShoulder);
+    game.Advance(0.5f);
+    EXPECT_TRUE(UIDriver::Find("Tab1/On")) << "the shoulder switched the tab";
+    EXPECT_EQ(marks(), std::pair(true, true));
+    EXPECT_EQ(game.TextOf("PreviousTab/Mark/Caption") + " " + game.TextOf("NextTab/Mark/Caption"), "LB RB");
+    game.Tap("Weapons");
+    EXPECT_EQ(marks(), std::pair(false, false));
+}
+
 TEST(Shop, AListThatIsOvertakenIsNotShown) {
     MenuHarness game({});
     game.OpenScreen<ShopScreen>();

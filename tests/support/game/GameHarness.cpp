@@ -7,7 +7,7 @@ GameHarness::GameHarness(GameOptions chosen) : EngineHarness(chosen.engine), opt
         server->RecordRequests();
         options.addresses = {server->ApiUrl(), server->IdentityUrl()};
     }
-    StartGame(App(), options.addresses, options.firstScene);
+    StartGame(App(), options.addresses, options.firstScene, server ? server->StartNotice() : "");
 }
 
 GameHarness::~GameHarness() {

@@ -73,6 +73,7 @@ Font::Font(FT_LibraryRec_* library, const std::string& path) {
 }
 
 float Font::Advance(char32_t character) const {
+    const std::scoped_lock guard(lock);
     const auto [entry, isNew] = advances.try_emplace(character);
     if (isNew) entry->second = ReadAdvance(character);
     return entry->second;
@@ -93,6 +94,7 @@ float Font::Width(std::string_view text) const {
 }
 
 GlyphImage Font::Rasterize(char32_t character, float pixelSize, float shift, float swell) const {
+    const std::scoped_lock guard(lock);
     if (!face || character <= U' ' || FT_Set_Char_Size(face, 0, ToFixed(pixelSize), 0, 0) != 0) return {};
     // Light hinting sharpens stems up and down only, so the unhinted advances still hold.
     if (FT_Load_Char(face, character, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) return {};

@@ -1,8 +1,10 @@
-/// The interface's typeface in its weights. Measuring draws nothing; all measures are in ems.
+/// The interface's typeface in its weights. Measuring draws nothing; all measures are in ems. A font may be measured
+/// from any thread.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -47,6 +49,8 @@ private:
     FT_FaceRec_* face = nullptr;
     float ascent = 1;
     float descent = 0.25f;
+    /// Over the advances and the face: pages are laid out on a worker thread.
+    mutable std::mutex lock;
     mutable std::unordered_map<char32_t, float> advances;
 };
 

@@ -3,10 +3,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-
-namespace Engine {
-class Button;
-}
+#include "engine/ui/Button.h"
 
 namespace Tovrin {
 
@@ -21,6 +18,7 @@ public:
     void OnClickButton();
     void SetTabGroup(Engine::Ref<TabMenu> group) { tabGroup = std::move(group); }
     void SetIndex(int inputIndex) { iIndex = inputIndex; }
+    Engine::Button* TabButton() const { return button.Get(); }
 
     /// An override calls this too.
     void OnCreated() override;

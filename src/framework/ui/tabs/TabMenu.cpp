@@ -58,13 +58,16 @@ void TabMenu::SetTabActive(TabBase& tab) {
     activeIndex = static_cast<int>(std::ranges::find(tabs, Ref<TabBase>(&tab)) - tabs.begin());
 }
 
-void TabMenu::StepTab(int direction) {
+Control* TabMenu::StepTab(int direction) {
     const int count = static_cast<int>(tabs.size());
     for (int steps = 1; steps < count; ++steps) {
         const int index = ((activeIndex < 0 ? 0 : activeIndex) + direction * steps % count + count) % count;
         const Ref<TabBase>& tab = tabs[static_cast<std::size_t>(index)];
-        if (tab && tab->GetNode()->IsActiveInScene()) return tab->OnClickButton();
+        if (!tab || !tab->GetNode()->IsActiveInScene()) continue;
+        tab->OnClickButton();
+        return tab->TabButton();
     }
+    return nullptr;
 }
 
 void TabMenu::AddTab(const Ref<TabBase>& tab) {

@@ -31,7 +31,7 @@ public:
 
     void OnCreated() override;
     /// To the next tab that is shown that way, round at the ends.
-    void StepTab(int direction) override;
+    Engine::Control* StepTab(int direction) override;
 
 private:
     bool bAutoInitialize = true;
