@@ -75,7 +75,8 @@ Worst WorstWhile(GameHarness& game, const std::function<bool()>& isDone, int& fr
 
 void FramesBesideDecoding(benchmark::State& state, std::string (*makeFile)(), bool isPage) {
     const std::string file = makeFile();
-    GameHarness game;
+    // As the player runs it: what is begun on another thread is taken by whichever frame finds it done.
+    GameHarness game({.engine = {.predictable = false}});
     Screen::SetSize(1280, 720);
     Shared<Graphics>().smoothCaptures = false;
     HomeWalk(game).ToHome();
