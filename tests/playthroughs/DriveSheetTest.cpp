@@ -33,7 +33,7 @@ TEST(DriveSheet, StandsBackAsFarAsAModelNeedsOrSaysWhyItCannot) {
     EXPECT_GT(answer["zoom"].get<float>(), 20);
     const auto picture = Sprite::FromBytes(Files::Read(sheet).value());
     ASSERT_TRUE(picture);
-    const Pixels& pixels = picture->GetTexture()->GetPixels();
+    const Pixels& pixels = picture->GetTexture()->AwaitPixels();
     // The white triangle, lit, fills much of the middle of the picture.
     const Color middle = pixels.At(pixels.width / 2, pixels.height / 2);
     EXPECT_GT(middle.r + middle.g + middle.b, 1.2f) << "which is " << middle.r << ", " << middle.g << ", " << middle.b;

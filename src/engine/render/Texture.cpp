@@ -12,6 +12,7 @@
 namespace Engine {
 namespace {
 
+/// The pictures made from files that still live, by their bytes, so that one file named twice is decoded once.
 class PictureSources {
 public:
     std::shared_ptr<Texture> Find(const std::string& bytes) {
@@ -127,11 +128,6 @@ const Pixels& Texture::AwaitPixels() const {
     if (decoding) Shared<PictureDecoder>().Finish();
     TakeDecoded();
     return pixels;
-}
-
-bool Texture::IsDecoding() const {
-    TakeDecoded();
-    return decoding != nullptr;
 }
 
 void Texture::ShedPixels() const {

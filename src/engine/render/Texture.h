@@ -54,8 +54,6 @@ public:
     const std::vector<Pixels>& Mipmaps() const { return mipmaps; }
     /// Waits for the picture to be decoded: for the window's icon, tools and tests, never inside a frame.
     const Pixels& AwaitPixels() const;
-    /// Whether the pixels that it will have are still being decoded.
-    bool IsDecoding() const;
     /// Why a picture from a file has no pixels, once that is known; empty otherwise.
     const std::string& Refusal() const { return refusal; }
     /// For the graphics device, once it has its copy. A bitmap lets go of its pixels, and decodes them again if asked.
