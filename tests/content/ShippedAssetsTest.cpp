@@ -131,13 +131,21 @@ int SteepestStep(std::span<const std::int16_t> samples, std::size_t channels) {
 }
 
 /// Going from the end round to the start is no harsher than what plays just before and after.
-void ExpectSeamless(const Engine::AudioClip& clip) {
-    const std::span samples(clip.samples);
-    const std::size_t channels = clip.channels;
+void ExpectSeamless(std::span<const std::int16_t> samples, std::size_t channels) {
     const std::size_t near = 200 * channels;
     const int usual = std::max(SteepestStep(samples.first(near), channels), SteepestStep(samples.last(near), channels));
     for (std::size_t side = 0; side < channels; ++side)
         EXPECT_LE(std::abs(samples[side] - samples.last(channels)[side]), usual);
+}
+
+/// A long sound is played from its file, so its samples are read from there.
+std::vector<std::int16_t> AllSamples(const Engine::AudioClip& clip) {
+    if (!clip.IsStreamed()) return clip.samples;
+    Engine::WavReader reader(clip.file, *clip.streamed);
+    std::vector<std::int16_t> samples;
+    for (auto piece = reader.Next(1 << 16, false); !piece.empty(); piece = reader.Next(1 << 16, false))
+        samples.insert(samples.end(), piece.begin(), piece.end());
+    return samples;
 }
 
 TEST_F(ShippedAssets, NoSoundIsSilentClipsClicksOrCopiesAnother) {
@@ -148,7 +156,8 @@ TEST_F(ShippedAssets, NoSoundIsSilentClipsClicksOrCopiesAnother) {
         if (!address.starts_with("Sounds/") && !address.starts_with("Voice/")) continue;
         SCOPED_TRACE(address);
         const auto clip = Engine::Assets::Require<Engine::AudioClip>(address);
-        const auto& samples = clip->samples;
+        const std::vector<std::int16_t> samples = AllSamples(*clip);
+        ASSERT_FALSE(samples.empty());
         const auto [lowest, highest] = std::ranges::minmax(samples);
         const int peak = std::max<int>(-lowest, highest);
         EXPECT_THAT(peak, testing::AllOf(testing::Gt(kFaint), testing::Lt(kOneDecibelDown)));
@@ -156,7 +165,7 @@ TEST_F(ShippedAssets, NoSoundIsSilentClipsClicksOrCopiesAnother) {
         const bool isMusic = address.starts_with("Sounds/bgm_");
         EXPECT_TRUE(!isMusic || clip->Seconds() >= 30);
         if (isMusic || address.ends_with("_Loop") || address.ends_with("WU-03")) {
-            ExpectSeamless(*clip);
+            ExpectSeamless(samples, clip->channels);
         } else {
             EXPECT_LT(std::max(std::abs(samples.front()), std::abs(samples.back())), peak / 20);
         }
