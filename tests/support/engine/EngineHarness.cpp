@@ -66,7 +66,7 @@ void EngineHarness::Launch() {
 }
 
 void EngineHarness::Frame(float seconds, bool draw) {
-    // Back to back, frames would pass hundreds of seconds of game time while a worker reads one model.
+    // Back to back, frames would pass tens of seconds of game time while a worker reads one model.
     if (!options.predictable) std::this_thread::sleep_for(std::chrono::duration<float>(seconds));
     SkipCalendar(seconds);
     application->RunFrame(seconds, draw);
