@@ -2,9 +2,11 @@
 
 #include "battle/enemies/BasePickup.h"
 #include "battle/mode/GameModeController.h"
+#include "battle/mode/MapControl.h"
 #include "battle/screens/GameScreenViewModel.h"
 #include "content/ConfigManager.h"
 #include "content/session/GameDataService.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "support/game/BattleHarness.h"
 
@@ -156,6 +158,59 @@ TEST_F(BattleLoop, TheModeScalesEnemiesAndDecidesTheMission) {
 
     stage->MapData()->normalSurvivalTime = 0;
     EXPECT_EQ(mode.MissionTimeLimit(), 900);
+}
+
+/// What a battle shows as it begins, and once a first enemy has come.
+struct Opening {
+    /// Renderers that draw a model, and those with none to draw, of the hero, the stage and the enemy.
+    std::vector<std::pair<int, int>> drawn;
+    std::string timer;
+    int waves = 0;
+    int enemies = 0;
+    std::vector<std::string> errors;
+
+    bool operator==(const Opening&) const = default;
+};
+
+void PrintTo(const Opening& opening, std::ostream* out) {
+    for (const auto& [models, empty] : opening.drawn) *out << models << " drawn, " << empty << " empty; ";
+    *out << opening.timer << ", wave " << opening.waves << ", " << opening.enemies << " enemies, "
+         << opening.errors.size() << " errors";
+}
+
+Opening Open(bool predictable) {
+    BattleHarness game({.quiet = true, .engine = {.predictable = predictable}});
+    Opening opening;
+    const auto count = [&](const Ref<Node>& node) {
+        auto& [models, empty] = opening.drawn.emplace_back();
+        for (const auto& renderer : node->FindComponentsBelow<ModelRenderer>(ESearch::IncludeInactive)) {
+            ++(renderer->GetModel() ? models : empty);
+        }
+    };
+    count(BattleHarness::Hero().GetNode());
+    count(BattleHarness::Battle().MapControl()->GetNode());
+    opening.timer = BattleHarness::Battle().GameViewModel()->timer;
+    count(game.SpawnEnemy("E01", {6, 0, 0})->GetNode());
+    opening.waves = BattleHarness::Battle().WaveCount();
+    opening.enemies = BattleHarness::Enemies().CurrentEnemiesCount();
+    opening.errors = game.Errors();
+    return opening;
+}
+
+// In the player's run the models are read on workers while the frames go on; the battle must still begin with them
+// all in place and its clock at the start, and an enemy come with its own, as when each is read on the frame.
+TEST(PlayersRun, BeginsTheBattleAsAPredictableRunDoes) {
+    const Opening predictable = Open(true);
+    ASSERT_EQ(predictable.drawn.size(), 3u);
+    for (const auto& [models, empty] : predictable.drawn) {
+        EXPECT_GT(models, 0);
+        EXPECT_EQ(empty, 0);
+    }
+    EXPECT_EQ(predictable.timer, "05:00");
+    EXPECT_EQ(predictable.waves, 1);
+    EXPECT_EQ(predictable.enemies, 1);
+    EXPECT_THAT(predictable.errors, testing::IsEmpty());
+    EXPECT_EQ(Open(false), predictable);
 }
 
 }  // namespace

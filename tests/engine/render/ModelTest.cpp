@@ -1,5 +1,4 @@
 #include <nlohmann/json.hpp>
-#include <thread>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Text.h"
@@ -99,16 +98,6 @@ TEST_F(ModelDrawing, APictureThatCannotBeDecodedIsLoggedUnderItsOwnName) {
     }
 }
 
-/// Runs frames until the task is done. A worker takes real time, and a frame without a window next to none.
-template <class T>
-T Finish(EngineHarness& harness, const Task<T>& task) {
-    for (int frame = 0; frame < 10'000'000 && !task.IsDone(); ++frame) {
-        harness.Frame();
-        std::this_thread::yield();
-    }
-    return harness.Await(task);
-}
-
 TEST(ModelLoading, ATemplatesModelsAreReadOnAWorkerWhileTheFramesGoOn) {
     EngineHarness harness({.assets = {{"models/Probe.glb", Glb()},
                                       {"models/Other.glb", Glb()},
@@ -123,7 +112,7 @@ TEST(ModelLoading, ATemplatesModelsAreReadOnAWorkerWhileTheFramesGoOn) {
     // A model is taken from its worker by a frame, and never sooner.
     EXPECT_FALSE(set.IsDone());
     EXPECT_FALSE(loaded("Probe") || loaded("Other"));
-    const Ref<Node> made = Finish(harness, set);
+    const Ref<Node> made = harness.Await(set);
     EXPECT_TRUE(loaded("Probe") && loaded("Other"));
     EXPECT_EQ(made->GetComponent<ModelRenderer>()->GetModel(), Assets::Require<Model>("Probe"));
     EXPECT_EQ(made->Find("Other")->GetComponent<ModelRenderer>()->GetModel(), Assets::Require<Model>("Other"));
@@ -134,10 +123,10 @@ TEST(ModelLoading, ATemplatesModelsAreReadOnAWorkerWhileTheFramesGoOn) {
     const Task<std::shared_ptr<Model>> second = Assets::RequireAsync<Model>("Probe");
     // A reading on the frame meanwhile waits for the same load.
     const std::shared_ptr<Model> now = Assets::Require<Model>("Probe");
-    EXPECT_EQ(Finish(harness, first), now);
-    EXPECT_EQ(Finish(harness, second), now);
+    EXPECT_EQ(harness.Await(first), now);
+    EXPECT_EQ(harness.Await(second), now);
     const Task<std::shared_ptr<Model>> broken = Assets::RequireAsync<Model>("Broken");
-    EXPECT_THAT([&] { Finish(harness, broken); },
+    EXPECT_THAT([&] { harness.Await(broken); },
                 testing::ThrowsMessage<AssetError>(testing::HasSubstr("Broken.glb: not a valid .glb file")));
     EXPECT_THAT([] { Assets::Require<Model>("Broken"); },
                 testing::ThrowsMessage<AssetError>(testing::HasSubstr("Broken.glb: not a valid .glb file")));

@@ -1,8 +1,10 @@
 #include "support/engine/EngineHarness.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Enum.h"
@@ -64,6 +66,8 @@ void EngineHarness::Launch() {
 }
 
 void EngineHarness::Frame(float seconds, bool draw) {
+    // Back to back, frames would pass tens of seconds of game time while a worker reads one model.
+    if (!options.predictable) std::this_thread::sleep_for(std::chrono::duration<float>(seconds));
     SkipCalendar(seconds);
     application->RunFrame(seconds, draw);
 }

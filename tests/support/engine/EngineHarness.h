@@ -26,7 +26,8 @@ struct HarnessOptions {
     std::vector<std::pair<std::string, std::string>> assets;
     /// Off for a test of transfers that really stall.
     bool lockstepHttp = true;
-    /// Off for a run like the player's: without a seed, so that work on worker threads arrives when it is done.
+    /// Off for a run like the player's: without a seed, and with frames that last as long as they say, so that work on
+    /// worker threads arrives as many frames later as it would in the game.
     bool predictable = true;
 };
 
