@@ -129,6 +129,19 @@ TEST_F(Events, ADamagedLogIsSetAsideAndTheServerStarts) {
     }
 }
 
+TEST_F(Events, ALogOfANewerBuildStopsTheStartAndIsKept) {
+    server.reset();
+    {
+        Database newer(folder / "server/events.sqlite");
+        newer.RunScript("PRAGMA user_version = 2");
+    }
+    const std::string log = (folder / "server/events.sqlite").string();
+    EXPECT_THAT([&] { Restart(); }, testing::ThrowsMessage<std::runtime_error>(
+                                        AllOf(HasSubstr(log), HasSubstr("written by a newer build"))));
+    Database kept(log);
+    EXPECT_EQ(kept.One("PRAGMA user_version").Int("user_version"), 2);
+}
+
 TEST_F(Events, ADeletedPlayersEventsGoWithThem) {
     const auto post = [](const Client& client, const std::string& id) {
         const Json events = {{{"event_id", id}, {"event_name", "screen_view"}}};

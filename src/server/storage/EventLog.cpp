@@ -46,10 +46,14 @@ private:
 };
 
 /// A damaged page is looked for now: found later, it would fail every batch and every deletion of a player.
-void PrepareTables(Database& db) {
+void PrepareTables(Database& db, const std::string& path) {
     Transaction transaction(db);
     const auto version = db.One("PRAGMA user_version").Int("user_version");
-    if (version > kVersion) throw std::runtime_error("the server's event log was written by a newer build of the game");
+    if (version > kVersion) {
+        throw StorageError(
+            EStorageFault::Newer,
+            fmt::format("{} was written by a newer build of the game, which this one cannot read", path));
+    }
     if (version == 0) db.RunScript(kTables);
     if (const std::string found = db.One("PRAGMA quick_check(1)").Text("quick_check"); found != "ok")
         throw StorageError(EStorageFault::Damaged, found);
@@ -64,7 +68,7 @@ Database OpenOrSetAside(const std::string& path, const std::function<void(const 
         if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
             throw StorageError(EStorageFault::Damaged, "it is not a plain file");
         Database db(path);
-        PrepareTables(db);
+        PrepareTables(db, path);
         return db;
     } catch (const StorageError& error) {
         if (error.fault != EStorageFault::Damaged) throw;
@@ -80,7 +84,7 @@ Database OpenOrSetAside(const std::string& path, const std::function<void(const 
                                  error.what(), aside));
     }
     Database db(path);
-    PrepareTables(db);
+    PrepareTables(db, path);
     return db;
 }
 
