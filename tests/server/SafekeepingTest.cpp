@@ -127,6 +127,15 @@ TEST_F(Safekeeping, EachBattlesEndRenewsTheCopy) {
     EXPECT_EQ(Guest().Core(), 42);
 }
 
+TEST_F(Safekeeping, ADeletedPlayerIsGoneFromTheCopyAtOnce) {
+    const Client guest = Guest();
+    guest.Send("PATCH", guest.Start(1), Report(9, 30)).Data();
+    guest.Send("DELETE", "user").Data();
+    // Read before any exit: a kill now must not leave the player in the copy.
+    Server::Database copy(Copy().string());
+    EXPECT_EQ(copy.One("SELECT count(*) AS players FROM players").Int("players"), 0);
+}
+
 TEST_F(Safekeeping, WithTheCopyDamagedTooTheStartStopsAndLeavesBothAlone) {
     const std::pair<const Damage*, const Damage*> cases[] = {
         {&kDamages[0], &kDamages[0]}, {&kDamages[3], &kDamages[1]}, {&kDamages[5], &kDamages[4]}};
