@@ -47,7 +47,8 @@ constexpr Route kApiRoutes[] = {
     {"POST", "auth/link", EAccess::Player, LinkAccount},
     {"GET", "auth/me", EAccess::Player, GetProfile},
     {"PUT", "user/username", EAccess::Player, RenamePlayer},
-    {"DELETE", "user", EAccess::Player, DeletePlayer},
+    // So that a copy brought back later cannot bring back a player who asked to be deleted.
+    {"DELETE", "user", EAccess::Player, DeletePlayer, /*logEvents=*/nullptr, /*isMilestone=*/true},
 
     {"GET", "heroes", EAccess::Player, ListHeroes},
     {"GET", "heroes/*", EAccess::Player, GetHero},

@@ -106,6 +106,7 @@ TEST_F(AccountServiceTest, ARefusedLinkLeavesTheGuestAsItWas) {
         {401, "", Outcome::AccountRejected},
         {403, "", Outcome::AccountDisabled},
         {429, "", Outcome::RateLimited},
+        {507, R"({"message":"There is no room left on the disk"})", Outcome::DiskFull},
         {500, R"({"data":{"accessToken":"a","refreshToken":"r","expiresAt":"2999-01-01"}})", Outcome::ServerError},
         {200, "<html>", Outcome::ServerError},
         {200, R"({"data":{"accessToken":"a","expiresAt":"2999-01-01"}})", Outcome::ServerError},

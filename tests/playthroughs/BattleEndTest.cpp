@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "analytics/driver/Analytics.h"
+#include "battle/controller/BattleEndOutbox.h"
 #include "battle/mode/GameModeController.h"
 #include "battle/screens/GameScreenViewModel.h"
 #include "content/ConfigManager.h"
@@ -252,6 +253,30 @@ TEST(BattleEnd, ASecondFailureLeadsHomeAndTheEndFollowsOnceTheBackendIsBack) {
     game.Await(Ending::Api().GetAsync<AuthMeResponse>(APIDefines::AUTH_ME_API));
     game.Advance(3);
     EXPECT_THAT(game.Sent("PATCH"), SizeIs(3)) << "never twice once taken";
+}
+
+/// As when another request of the world map succeeds while the deploy sends the kept end first.
+TEST(BattleEnd, AKeptEndThatADeploySendsIsNotSentBesideIt) {
+    Ending game;
+    bool isFailing = true;
+    game.Backend().SetTamperer([&](const Server::LoggedRequest& request, const auto& serve) {
+        return request.method == "PATCH" && isFailing ? Server::ScriptedReply{500, R"({"message": "Broken"})"}
+                                                      : serve();
+    });
+    Ending::Battle().BattleOver("defeated");
+    game.ui.WaitAndTap("OK");
+    game.ui.WaitAndTap("OK");
+    game.ui.Wait("HomeScreen");
+    game.Advance(10);  // Past the tries in the background.
+    ASSERT_TRUE(BattleEndOutbox::Pending());
+    const std::size_t failed = game.Sent("PATCH").size();
+
+    isFailing = false;
+    BattleEndOutbox::SendBeforeNewBattle().Forget();
+    Tovrin::APIService::Succeeded().Raise();
+    game.Advance(3);
+    EXPECT_THAT(game.Sent("PATCH"), SizeIs(failed + 1));
+    EXPECT_FALSE(BattleEndOutbox::Pending());
 }
 
 TEST(BattleSetup, WhatCannotBeBuiltIsLoggedAndLeadsHome) {

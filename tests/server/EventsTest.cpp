@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <fstream>
+#include <functional>
 #include <thread>
 
 #include "ServerTest.h"
@@ -88,18 +90,56 @@ TEST_F(Events, ADamagedLogIsSetAsideAndTheServerStarts) {
         const Json events = {{{"event_id", "x"}, {"event_name", "screen_view"}}};
         return client.Send("POST", "analytics/events", {{"events", events}}).status;
     };
-    EXPECT_EQ(post(Guest()), 200);
-    server.reset();
+    const std::filesystem::path log = folder / "server/events.sqlite";
     using namespace std::literals;
-    for (const std::string& damage : {"not a database at all, but long enough to hold a header"s,
-                                      "SQLite format 3\0"s + std::string(200, '\xff')}) {
-        scratch.Write("server/events.sqlite", damage);
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"not a database",
+         [&] { scratch.Write("server/events.sqlite", "not a database, but long enough for a header"); }},
+        {"a damaged header",
+         [&] { scratch.Write("server/events.sqlite", "SQLite format 3\0"s + std::string(200, '\xff')); }},
+        // Its header reads well, so only a check of the whole file finds it before a batch does.
+        {"a damaged page",
+         [&] {
+             std::fstream file(log, std::ios::in | std::ios::out | std::ios::binary);
+             file.seekp(4096);
+             file << std::string(4096, '\xab');
+         }},
+        {"a folder in its place",
+         [&] {
+             std::filesystem::remove(log);
+             std::filesystem::create_directory(log);
+         }},
+    };
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(log);
         Restart();
-        EXPECT_EQ(post(Guest()), 200) << damage;
-        EXPECT_THAT(Announced(), HasSubstr("events.sqlite.damaged")) << damage;
-        EXPECT_EQ(ReadFile(folder / "server/events.sqlite.damaged"), damage);
+        EXPECT_EQ(post(Guest()), 200);
+        server.reset();
+        damage();
+        const bool isFolder = std::filesystem::is_directory(log);
+        const std::string damaged = isFolder ? std::string() : ReadFile(log);
+        const std::size_t saidBefore = Announced().size();
+        Restart();
+        EXPECT_EQ(post(Guest()), 200);
+        EXPECT_THAT(Announced().substr(saidBefore), HasSubstr("events.sqlite.damaged"));
+        const std::filesystem::path aside = folder / "server/events.sqlite.damaged";
+        EXPECT_TRUE(isFolder ? std::filesystem::is_directory(aside) : ReadFile(aside) == damaged);
         server.reset();
     }
+}
+
+TEST_F(Events, ALogOfANewerBuildStopsTheStartAndIsKept) {
+    server.reset();
+    {
+        Database newer(folder / "server/events.sqlite");
+        newer.RunScript("PRAGMA user_version = 2");
+    }
+    const std::string log = (folder / "server/events.sqlite").string();
+    EXPECT_THAT([&] { Restart(); }, testing::ThrowsMessage<std::runtime_error>(
+                                        AllOf(HasSubstr(log), HasSubstr("written by a newer build"))));
+    Database kept(log);
+    EXPECT_EQ(kept.One("PRAGMA user_version").Int("user_version"), 2);
 }
 
 TEST_F(Events, ADeletedPlayersEventsGoWithThem) {

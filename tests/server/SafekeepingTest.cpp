@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "ServerTest.h"
+#include "server/storage/Database.h"
 #include "server/storage/Schema.h"
 
 namespace Server {
@@ -85,6 +86,31 @@ TEST_F(Safekeeping, DamageAtStartIsMendedFromTheCopyAndSaid) {
     }
 }
 
+/// A copy taken while the players' database still held the analytics events.
+TEST_F(Safekeeping, ACopyFromBeforeTheEventLogIsBroughtBackAndMovesItsEvents) {
+    PlayAndExit();
+    {
+        Server::Database copy(Copy().string());
+        copy.RunScript(R"(
+            CREATE TABLE events (
+                event_id TEXT PRIMARY KEY, player INTEGER NOT NULL REFERENCES players ON DELETE CASCADE,
+                name TEXT NOT NULL, received_at INTEGER NOT NULL, body TEXT NOT NULL);
+            INSERT INTO events VALUES ('kept-1', 1001, 'screen_view', 1, '{}');
+            PRAGMA user_version = 1;)");
+    }
+    fs::remove(Database());
+
+    Restart();
+    EXPECT_THAT(server->StartNotice(), HasSubstr("brought back"));
+    EXPECT_EQ(Guest().Core(), 30);
+    server.reset();
+    Server::Database db(Database().string());
+    EXPECT_EQ(db.One("PRAGMA user_version").Int("user_version"), kSchemaVersion);
+    EXPECT_FALSE(db.First("SELECT 1 FROM sqlite_master WHERE name = 'events'"));
+    Server::Database log((folder / "server/events.sqlite").string());
+    EXPECT_TRUE(log.First("SELECT 1 FROM events WHERE event_id = 'kept-1'"));
+}
+
 TEST_F(Safekeeping, EachBattlesEndRenewsTheCopy) {
     const Client guest = Guest();
     guest.Send("PATCH", guest.Start(1), Report(9, 30)).Data();
@@ -99,6 +125,15 @@ TEST_F(Safekeeping, EachBattlesEndRenewsTheCopy) {
     fs::copy_file(folder / "kept.sqlite", Copy(), fs::copy_options::overwrite_existing);
     Restart();
     EXPECT_EQ(Guest().Core(), 42);
+}
+
+TEST_F(Safekeeping, ADeletedPlayerIsGoneFromTheCopyAtOnce) {
+    const Client guest = Guest();
+    guest.Send("PATCH", guest.Start(1), Report(9, 30)).Data();
+    guest.Send("DELETE", "user").Data();
+    // Read before any exit: a kill now must not leave the player in the copy.
+    Server::Database copy(Copy().string());
+    EXPECT_EQ(copy.One("SELECT count(*) AS players FROM players").Int("players"), 0);
 }
 
 TEST_F(Safekeeping, WithTheCopyDamagedTooTheStartStopsAndLeavesBothAlone) {

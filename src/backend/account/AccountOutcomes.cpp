@@ -1,5 +1,7 @@
 #include "backend/account/AccountService.h"
 
+#include "backend/api/APIService.h"
+
 std::string AccountService::Describe(Outcome outcome) {
     switch (outcome) {
         case Outcome::Success: return "";
@@ -14,6 +16,7 @@ std::string AccountService::Describe(Outcome outcome) {
             return "Your code was accepted, but the game server could not confirm your account. Please try again "
                    "later.";
         case Outcome::NetworkError: return "Unable to reach the server. Please check your connection and try again.";
+        case Outcome::DiskFull: return Tovrin::APIService::kDiskFullText;
         case Outcome::ServerError: break;
     }
     return "Something went wrong. Please try again in a moment.";

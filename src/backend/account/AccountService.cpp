@@ -183,6 +183,7 @@ AccountService::Outcome AccountService::AcceptApiSession(const SignInResult& res
     if (result.NetworkError()) return Outcome::NetworkError;
     if (result.Status == 403) return Outcome::AccountDisabled;
     if (result.Status == 429) return Outcome::RateLimited;
+    if (result.Status == APIService::kInsufficientStorage) return Outcome::DiskFull;
 
     const auto reply = result.As<AuthorizeResponse>();
     const bool granted = result.Ok() && reply && reply->data;

@@ -26,6 +26,8 @@ public:
         AccountRejected = 7,
         NetworkError = 8,
         ServerError = 9,
+        /// The game's backend found no room on its disk for the sign-in.
+        DiskFull = 10,
     };
 
     /// The secret is the only way back to a guest's progress.

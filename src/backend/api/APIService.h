@@ -49,6 +49,11 @@ public:
     };
 
     static constexpr int kTimeoutSeconds = 20;
+    /// The backend's answer to a write that found no room on its disk.
+    static constexpr int kInsufficientStorage = 507;
+    /// Shown for it when the answer gives no words of its own.
+    static constexpr const char* kDiskFullText =
+        "There is no room left on the disk that holds the game's data. Free some space, then try again.";
 
     /// Raised after each request that the backend has carried out. Run-wide, so that a listener need not make the
     /// service.

@@ -18,15 +18,12 @@ namespace Text = Engine::Text;
 constexpr int kUnauthorized = 401;
 constexpr int kForbidden = 403;
 constexpr int kBadGateway = 502;
-constexpr int kInsufficientStorage = 507;
 /// Only ever a body's `statusCode`.
 constexpr int kForcedSignOut = 4107;
 
 constexpr const char* kSessionLostText = "This account has logged into another device. Please login again.";
 constexpr const char* kBannedText = "Your account has been banned. \nPlease contact Support Team for more details.";
 constexpr const char* kUnavailableText = "Cannot connect to server. Please try again later.";
-constexpr const char* kDiskFullText =
-    "There is no room left on the disk that holds the game's data. Free some space, then try again.";
 constexpr const char* kUnreachableText =
     "Unable to connect to the server. \nPlease check your network connection and try again.";
 

@@ -140,8 +140,14 @@ void SendSoon() {
 }
 
 Task<> SendBeforeNewBattle() {
-    while (Shared<Sending>().isOnItsWay) co_await Wait::NextFrame();
-    if (const auto report = Pending()) co_await SendOnce(*report);
+    Sending& sending = Shared<Sending>();
+    while (sending.isOnItsWay) co_await Wait::NextFrame();
+    const auto report = Pending();
+    if (!report) co_return;
+    // A request that succeeds meanwhile must not send it a second time.
+    sending.isOnItsWay = true;
+    const ScopeGuard done([&sending] { sending.isOnItsWay = false; });
+    co_await SendOnce(*report);
 }
 
 }  // namespace Orbisvale::BattleEndOutbox

@@ -97,6 +97,7 @@ std::string_view Reason(int status) {
         case 431: return "Request Header Fields Too Large";
         case 500: return "Internal Server Error";
         case 501: return "Not Implemented";
+        case 507: return "Insufficient Storage";
         default: return "";  // A reason is optional.
     }
 }

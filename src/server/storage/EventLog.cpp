@@ -45,32 +45,38 @@ private:
     Database& db;
 };
 
-void PrepareTables(Database& db) {
+/// A damaged page is looked for now: found later, it would fail every batch and every deletion of a player.
+void PrepareTables(Database& db, const std::string& path) {
     Transaction transaction(db);
     const auto version = db.One("PRAGMA user_version").Int("user_version");
-    if (version > kVersion) throw std::runtime_error("the server's event log was written by a newer build of the game");
+    if (version > kVersion) {
+        throw StorageError(
+            EStorageFault::Newer,
+            fmt::format("{} was written by a newer build of the game, which this one cannot read", path));
+    }
     if (version == 0) db.RunScript(kTables);
+    if (const std::string found = db.One("PRAGMA quick_check(1)").Text("quick_check"); found != "ok")
+        throw StorageError(EStorageFault::Damaged, found);
     transaction.Commit();
-}
-
-/// SQLite's own words for a file that is not a whole database.
-bool IsDamaged(const std::exception& error) {
-    const std::string_view text = error.what();
-    return text.find("file is not a database") != std::string_view::npos ||
-           text.find("database disk image is malformed") != std::string_view::npos;
 }
 
 /// The events are worth less than the game's start, so a log that cannot be read is set aside for a new one.
 Database OpenOrSetAside(const std::string& path, const std::function<void(const std::string&)>& announce) {
     try {
+        std::error_code ignored;
+        const auto status = std::filesystem::symlink_status(path, ignored);
+        if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+            throw StorageError(EStorageFault::Damaged, "it is not a plain file");
         Database db(path);
-        PrepareTables(db);
+        PrepareTables(db, path);
         return db;
-    } catch (const std::runtime_error& error) {
-        if (!IsDamaged(error)) throw;
+    } catch (const StorageError& error) {
+        if (error.fault != EStorageFault::Damaged) throw;
         const std::string aside = path + ".damaged";
         for (const std::string_view suffix : {"", "-wal", "-shm"}) {
+            // An older log set aside is given up for this one.
             std::error_code ignored;
+            std::filesystem::remove_all(aside + std::string(suffix), ignored);
             std::filesystem::rename(path + std::string(suffix), aside + std::string(suffix), ignored);
         }
         if (announce)
@@ -78,7 +84,7 @@ Database OpenOrSetAside(const std::string& path, const std::function<void(const 
                                  error.what(), aside));
     }
     Database db(path);
-    PrepareTables(db);
+    PrepareTables(db, path);
     return db;
 }
 

@@ -1,5 +1,6 @@
-// The database's previous generation: a whole copy taken after each battle's end and at a clean exit. A database that
-// is found damaged, empty or gone at start is set aside, and the copy is brought back in its place.
+// The database's previous generation: a whole copy taken after each battle's end, after a player is deleted and at a
+// clean exit. A database that is found damaged, empty or gone at start is set aside, and the copy is brought back in
+// its place.
 #pragma once
 
 #include <filesystem>
