@@ -6,9 +6,14 @@
 #include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <deque>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Stopwatch.h"
@@ -81,6 +86,41 @@ inline int OpenLoopback(int port) {
     connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
     return socket;
 }
+
+/// The loopback connections that a load holds, all closed when it is dropped.
+class HeldSockets {
+public:
+    HeldSockets() = default;
+    /// As many connections to the port.
+    HeldSockets(int port, std::size_t count) {
+        for (std::size_t opened = 0; opened < count; ++opened) sockets.push_back(OpenLoopback(port));
+    }
+    ~HeldSockets() {
+        for (const int socket : sockets) close(socket);
+    }
+    HeldSockets(const HeldSockets&) = delete;
+    HeldSockets& operator=(const HeldSockets&) = delete;
+
+    std::deque<int> sockets;
+};
+
+/// A load's loop, on a thread of its own until this is dropped. A load declares it after all that the loop uses, so
+/// that the loop has stopped before any of that goes.
+class LoadThread {
+public:
+    explicit LoadThread(std::function<void(const std::atomic<bool>& isStopping)> loop)
+        : thread([this, loop = std::move(loop)] { loop(isStopping); }) {}
+    ~LoadThread() {
+        isStopping = true;
+        thread.join();
+    }
+    LoadThread(const LoadThread&) = delete;
+    LoadThread& operator=(const LoadThread&) = delete;
+
+private:
+    std::atomic<bool> isStopping = false;
+    std::thread thread;
+};
 
 /// The settings' times on an idle server and on a busy one, in seconds, as the counters that the table reads. False,
 /// with the case marked, when a request went unanswered.

@@ -43,39 +43,33 @@ BENCHMARK_CAPTURE(ServerStart, LaterRun, false)->Unit(benchmark::kMillisecond)->
 /// go after two seconds, long after the server has.
 class LingeringCallers {
 public:
-    LingeringCallers(int port, int perSecond) : port(port), every(std::chrono::microseconds(1'000'000 / perSecond)) {
-        caller = std::thread([this] { Call(); });
-    }
-    ~LingeringCallers() {
-        isStopping = true;
-        caller.join();
-        for (const int socket : held) close(socket);
-    }
-    LingeringCallers(const LingeringCallers&) = delete;
-    LingeringCallers& operator=(const LingeringCallers&) = delete;
+    LingeringCallers(int port, int perSecond)
+        : port(port),
+          every(std::chrono::microseconds(1'000'000 / perSecond)),
+          caller([this](const auto& isStopping) { Call(isStopping); }) {}
 
 private:
-    void Call() {
+    void Call(const std::atomic<bool>& isStopping) {
         const std::string request =
             fmt::format("GET /games/lumbrixdawnway/v1/settings HTTP/1.1\r\nHost: 127.0.0.1:{}\r\n\r\n", port);
         const std::size_t heldAtOnce = 2s / every;
+        std::deque<int>& sockets = held.sockets;
         for (auto next = std::chrono::steady_clock::now(); !isStopping; next += every) {
             std::this_thread::sleep_until(next);
             const int socket = OpenLoopback(port);
             send(socket, request.data(), request.size(), MSG_NOSIGNAL);
-            held.push_back(socket);
-            if (held.size() > heldAtOnce) {
-                close(held.front());
-                held.pop_front();
+            sockets.push_back(socket);
+            if (sockets.size() > heldAtOnce) {
+                close(sockets.front());
+                sockets.pop_front();
             }
         }
     }
 
     int port;
     std::chrono::microseconds every;
-    std::deque<int> held;
-    std::atomic<bool> isStopping = false;
-    std::thread caller;
+    HeldSockets held;
+    LoadThread caller;
 };
 
 /// Both ends of every connection are in this process, which needs more descriptors than a shell usually allows.

@@ -83,26 +83,18 @@ BENCHMARK(ServerSettingsBesideAListBody)->Unit(benchmark::kMillisecond)->UseReal
 /// never ends, every 200 ms. Any that the server lets go is opened again, so that there are always as many.
 class HeldConnections {
 public:
-    HeldConnections(int port, int idle, int trickling) : port(port), sockets(idle + trickling), idleCount(idle) {
-        for (int& socket : sockets) socket = Open();
-        keeper = std::thread([this] { Keep(); });
-    }
-    ~HeldConnections() {
-        isStopping = true;
-        keeper.join();
-        for (const int socket : sockets) close(socket);
-    }
-    HeldConnections(const HeldConnections&) = delete;
-    HeldConnections& operator=(const HeldConnections&) = delete;
+    HeldConnections(int port, int idle, int trickling)
+        : port(port),
+          held(port, idle + trickling),
+          idleCount(idle),
+          keeper([this](const auto& isStopping) { Keep(isStopping); }) {}
 
 private:
-    int Open() const { return OpenLoopback(port); }
-
-    void Keep() {
+    void Keep(const std::atomic<bool>& isStopping) {
         constexpr std::string_view kStart = "GET /games/lumbrixdawnway/v1/settings HTTP/1.1\r\nX-Slow: ";
         for (std::size_t round = 0; !isStopping; ++round) {
-            for (std::size_t index = 0; index < sockets.size(); ++index) {
-                int& socket = sockets[index];
+            for (std::size_t index = 0; index < held.sockets.size(); ++index) {
+                int& socket = held.sockets[index];
                 pollfd watched{socket, POLLIN, 0};
                 bool isLost = poll(&watched, 1, 0) != 0;  // Only ever an answer or a hang-up.
                 if (!isLost && index >= idleCount) {
@@ -111,7 +103,7 @@ private:
                 }
                 if (isLost) {
                     close(socket);
-                    socket = Open();
+                    socket = OpenLoopback(port);
                 }
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -119,10 +111,9 @@ private:
     }
 
     int port;
-    std::vector<int> sockets;
+    HeldSockets held;
     std::size_t idleCount;
-    std::atomic<bool> isStopping = false;
-    std::thread keeper;
+    LoadThread keeper;
 };
 
 /// Another caller's `GET settings` beside 200 idle and 50 trickling connections, against the same request on an idle
