@@ -5,6 +5,7 @@
 #include <cmath>
 #include <deque>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -79,6 +80,13 @@ void KeySteering::Key(EKey key, int count, bool shift) {
     }
 }
 
+void KeySteering::Lean(Vector2 stick) {
+    ui.Send(StickInput{.stick = EStick::LeftStick, .value = stick});
+    ui.Send(StickInput{.stick = EStick::LeftStick});
+    ++presses;
+    ExpectTheFocusIsSeen();
+}
+
 void KeySteering::ExpectTheFocusIsSeen() {
     const Ref<Control> focused = UI().Focused();
     if (!focused || !UI().IsFocusRingShown()) return;
@@ -127,26 +135,37 @@ void KeySteering::WalkTheKeys(const OnScreenKeyboard& keyboard, std::string_view
     if (!start)
         throw std::runtime_error(fmt::format("The on-screen keyboard has the focus on {}", Describe(Focused())));
 
-    // The shortest way, as a player who sees the keys would take it.
-    const std::pair<EKey, Vector2> steps[] = {
-        {EKey::PadUp, {0, 1}}, {EKey::PadDown, {0, -1}}, {EKey::PadLeft, {-1, 0}}, {EKey::PadRight, {1, 0}}};
-    std::map<const Button*, std::pair<Ref<Button>, EKey>> cameFrom{{start.Get(), {nullptr, EKey::PadUp}}};
+    // The shortest way, as a player who sees the keys would take it: the D-pad, or the stick leant aslant.
+    struct Way {
+        Vector2 direction;
+        std::optional<EKey> key;
+    };
+    const Way ways[] = {{{0, 1}, EKey::PadUp},
+                        {{0, -1}, EKey::PadDown},
+                        {{-1, 0}, EKey::PadLeft},
+                        {{1, 0}, EKey::PadRight},
+                        {{1, 1}},
+                        {{-1, 1}},
+                        {{1, -1}},
+                        {{-1, -1}}};
+    std::map<const Button*, std::pair<Ref<Button>, const Way*>> cameFrom{{start.Get(), {nullptr, nullptr}}};
     std::deque<Ref<Button>> queue{start};
     while (!queue.empty() && !cameFrom.contains(wanted.Get())) {
         const Ref<Button> from = queue.front();
         queue.pop_front();
-        for (const auto& [key, direction] : steps) {
-            const Ref<Button> to = keyboard.KeyBeside(*from, direction);
-            if (to && cameFrom.try_emplace(to.Get(), from, key).second) queue.push_back(to);
+        for (const Way& way : ways) {
+            const Ref<Button> to = keyboard.KeyBeside(*from, way.direction);
+            if (to && cameFrom.try_emplace(to.Get(), from, &way).second) queue.push_back(to);
         }
     }
     if (!cameFrom.contains(wanted.Get())) Fail(name, {start});
-    std::vector<std::pair<EKey, Ref<Button>>> path;
+    std::vector<std::pair<const Way*, Ref<Button>>> path;
     for (Ref<Button> at = wanted; at != start; at = cameFrom.at(at.Get()).first) {
         path.emplace_back(cameFrom.at(at.Get()).second, at);
     }
     for (auto step = path.rbegin(); step != path.rend(); ++step) {
-        Key(step->first);
+        const Way& way = *step->first;
+        way.key ? Key(*way.key) : Lean(way.direction * 0.7f);
         ASSERT_EQ(Focused(), step->second) << "on the way to \"" << name << "\"";
     }
 }

@@ -36,9 +36,11 @@ public:
     void Step(bool right, int count = 1);
     /// Each press goes down and up in a frame of its own.
     void Key(Engine::EKey key, int count = 1, bool shift = false);
+    /// The left stick leant there for a frame and let go, which counts as a press.
+    void Lean(Engine::Vector2 stick);
     /// With the pad: south opens the on-screen keyboard on the focused field, and each key is reached by the shortest
-    /// way, round the edges too, and pressed, with shift for a capital; in an e-mail field north types "@" and ".com".
-    /// The keyboard stays open.
+    /// way, round the edges too and by the stick aslant, and pressed, with shift for a capital; in an e-mail field
+    /// north types "@" and ".com". The keyboard stays open.
     void TypeOnScreen(std::string_view text);
     /// The on-screen keyboard's done, which closes it and ends the typing as Enter does.
     void PressDone();

@@ -311,9 +311,9 @@ class PadTypesOnTheScreen : public FirstDay {};
 TEST_P(PadTypesOnTheScreen, AnEmailInFewPressesAndItsCodeOnTheDigitsMendedInTheMiddle) {
     // 22 characters, with a dot, a digit, the "@" and ".com".
     constexpr std::string_view kAddress = "mira.vale7@example.com";
-    // Fewer than four presses a character, from the press that opens the keyboard to the one on done: a keyboard
-    // without the shortcuts and the way round its edges took more than six.
-    const int mostPresses = 4 * static_cast<int>(kAddress.size());
+    // From the press that opens the keyboard to the one on done, at most half of the 137 that a keyboard took without
+    // the shortcuts, the way round its edges and the stick's diagonals: about three a character.
+    constexpr int mostPresses = 68;
     SignInAsAGuest();
     Press("Tools/Settings");
     Press("Link");

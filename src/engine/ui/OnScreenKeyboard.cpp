@@ -7,6 +7,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Shared.h"
 #include "engine/core/Text.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputBindings.h"
 #include "engine/scene/Registration.h"
 #include "engine/scene/Scenes.h"
@@ -40,6 +41,20 @@ float MiddleX(const Button& key) {
 
 std::string Encode(char32_t character) {
     return Text::Encode(std::u32string(1, character));
+}
+
+bool IsLean(EKey key) {
+    return key >= EKey::StickUp && key <= EKey::StickRight;
+}
+
+/// The stick steps aslant where it leans nearer a diagonal than either axis: each of the eight ways has an equal
+/// share of the circle. The D-pad keeps to four.
+std::optional<Vector2> DiagonalOf(Vector2 stick) {
+    constexpr float kShare = 0.41421356f;  // tan 22.5 degrees
+    const float across = std::abs(stick.x);
+    const float along = std::abs(stick.y);
+    if (across == 0 || along == 0 || across < kShare * along || along < kShare * across) return std::nullopt;
+    return Vector2(stick.x > 0 ? 1 : -1, stick.y > 0 ? 1 : -1);
 }
 
 }  // namespace
@@ -197,7 +212,7 @@ void OnScreenKeyboard::TypeShortcut() {
 bool OnScreenKeyboard::HandleKey(const KeyInput& press) {
     if (!GetNode()->IsActiveInScene()) return false;
     const ControlKeys& controls = Shared<InputBindings>().controls;
-    const auto step = [&]() -> std::optional<Vector2> {
+    std::optional<Vector2> step = [&]() -> std::optional<Vector2> {
         if (IsAmong(press.key, controls.up)) return Vector2(0, 1);
         if (IsAmong(press.key, controls.down)) return Vector2(0, -1);
         if (IsAmong(press.key, controls.left)) return Vector2(-1, 0);
@@ -205,6 +220,8 @@ bool OnScreenKeyboard::HandleKey(const KeyInput& press) {
         return std::nullopt;
     }();
     if (step) {
+        // A lean reads the stick that made it.
+        if (IsLean(press.key)) step = DiagonalOf(Shared<Input>().Stick(EStick::LeftStick)).value_or(*step);
         const Ref<Button> from = Shared<UISystem>().Selected().As<Button>();
         if (const Ref<Button> to = from ? KeyBeside(*from, *step) : nullptr) to->Select();
         return true;
@@ -224,6 +241,10 @@ bool OnScreenKeyboard::HandleKey(const KeyInput& press) {
 }
 
 Ref<Button> OnScreenKeyboard::KeyBeside(const Button& from, Vector2 direction) const {
+    if (direction.x != 0 && direction.y != 0) {
+        const Ref<Button> above = KeyBeside(from, {0, direction.y});
+        return above ? KeyBeside(*above, {direction.x, 0}) : nullptr;
+    }
     const std::vector<std::vector<Ref<Button>>> byLine = KeysByLine();
     const auto count = static_cast<int>(byLine.size());
     for (int lineIndex = 0; lineIndex < count; ++lineIndex) {

@@ -1,5 +1,6 @@
 /// The keys that a pad types with, as a phone's own keyboard is for a finger. A pad's submit button on a text field
-/// opens it over everything; the D-pad walks its keys, round at the ends, south presses one, and east closes it. It
+/// opens it over everything; the D-pad walks its keys, round at the ends, south presses one, and east closes it. The
+/// stick walks them as the D-pad does, and aslant as well, so that a key a row up and one along is one lean away. It
 /// types into the field, which keeps the text and the caret, and shows both as they change. Done closes it as well, and
 /// the field then hears the enter key, so that it does what typing and Enter would. Either way the focus goes back to
 /// the field.
@@ -69,7 +70,8 @@ public:
     /// interface.
     bool HandleKey(const KeyInput& press);
     /// Where a step that way from the key leads: along its line, or to the nearest key of the line above or below,
-    /// round at the ends, past the keys that the field refuses. None from what is not a key, or where no other key is.
+    /// round at the ends, past the keys that the field refuses; aslant, up or down and then along. None from what is
+    /// not a key, or where no other key is.
     Ref<Button> KeyBeside(const Button& from, Vector2 direction) const;
 
     void OnLateUpdate() override;

@@ -220,6 +220,35 @@ TEST_F(PadTyping, TheDPadGoesRoundTheEdgesAndPassesOverTheKeysThatTheFieldRefuse
     }
 }
 
+TEST_F(PadTyping, TheStickStepsAslantWhereItLeansNearerADiagonalThanAnAxis) {
+    struct Lean {
+        const char* from;
+        Vector2 stick;
+        const char* to;
+    };
+    const Lean leans[] = {
+        {"s", {0.7f, 0.7f}, "e"},
+        {"s", {-0.6f, 0.5f}, "q"},
+        // Down and then along: round the end of the line below.
+        {"s", {-0.7f, -0.7f}, "Shift"},
+        // Up from the top is round to the bottom line, and left of its first key is its last.
+        {"1", {-0.7f, 0.7f}, "Done"},
+        // Nearer an axis, a plain step.
+        {"s", {0.9f, 0.3f}, "d"},
+        {"s", {-0.3f, 0.9f}, "w"},
+    };
+    ui.Key(EKey::PadSouth);
+    const Ref<Node> keyboard = Keyboard();
+    ASSERT_TRUE(keyboard);
+    for (const Lean& lean : leans) {
+        SCOPED_TRACE(fmt::format("{} leaning {}, {}", lean.from, lean.stick.x, lean.stick.y));
+        keyboard->FindDescendant(lean.from)->GetComponent<Control>()->Select();
+        ui.Send(StickInput{.stick = EStick::LeftStick, .value = lean.stick});
+        ui.Send(StickInput{.stick = EStick::LeftStick});
+        EXPECT_EQ(Focused(), lean.to);
+    }
+}
+
 TEST_F(PadTyping, ThePadsOtherButtonsMoveTheCaretEraseAndTypeWhereItIs) {
     struct Press {
         EKey key;
