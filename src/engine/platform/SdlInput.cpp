@@ -1,6 +1,7 @@
 #include "engine/platform/SdlInput.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Shared.h"
 #include "engine/input/Input.h"
@@ -101,11 +102,12 @@ void SdlInput::Translate(const SDL_Event& event) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: return TranslateFinger(event.tfinger);
+        // A pad's sticks are told where they came to before what the pad did next.
         case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP: return TranslateButton(event.cbutton);
+        case SDL_CONTROLLERBUTTONUP: FinishEvents(); return TranslateButton(event.cbutton);
         case SDL_CONTROLLERAXISMOTION: return TranslateAxis(event.caxis);
-        case SDL_CONTROLLERDEVICEADDED: return PlugPad(event.cdevice.which);
-        case SDL_CONTROLLERDEVICEREMOVED: return UnplugPad(event.cdevice.which);
+        case SDL_CONTROLLERDEVICEADDED: FinishEvents(); return PlugPad(event.cdevice.which);
+        case SDL_CONTROLLERDEVICEREMOVED: FinishEvents(); return UnplugPad(event.cdevice.which);
         default: return;
     }
 }
@@ -161,7 +163,13 @@ void SdlInput::TranslateAxis(const SDL_ControllerAxisEvent& event) {
     } else {
         position.y = -value;
     }
-    Feed(Merged(stick));
+    sticksMoved.at(static_cast<std::size_t>(stick)) = true;
+}
+
+void SdlInput::FinishEvents() {
+    for (const EStick stick : {EStick::LeftStick, EStick::RightStick}) {
+        if (std::exchange(sticksMoved.at(static_cast<std::size_t>(stick)), false)) Feed(Merged(stick));
+    }
 }
 
 void SdlInput::PlugPad(int deviceIndex) {

@@ -20,6 +20,10 @@ public:
     ~SdlInput();
 
     void Translate(const SDL_Event& event);
+    /// After the events of a poll. A stick's axes come in events of their own, usually in the same poll, and the stick
+    /// is told only what they came to together: fed one axis at a time, a stick pushed aslant would lean first along
+    /// whichever axis came first, and one let go from aslant would lean along the other on its way back.
+    void FinishEvents();
     /// Asks the system for text only while a field wants it, so that an input method never swallows the movement keys.
     static void FollowTyping();
 
@@ -50,6 +54,8 @@ private:
     /// By pointer number.
     std::vector<std::optional<SDL_FingerID>> fingers;
     std::map<SDL_JoystickID, Pad> pads;
+    /// The left and the right stick, while an axis of theirs has moved and they have not been told.
+    std::array<bool, 2> sticksMoved{};
 };
 
 }  // namespace Engine

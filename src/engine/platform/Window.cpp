@@ -209,6 +209,7 @@ void Window::TakeEvents() {
         if (event.type == SDL_QUIT) application.Quit();
         if (event.type == SDL_WINDOWEVENT) ApplyWindowEvent(application, event.window.event);
     }
+    input->FinishEvents();
 }
 
 void Window::FitScreen() {

@@ -16,6 +16,7 @@ protected:
 
     void Pump() {
         for (SDL_Event event; SDL_PollEvent(&event);) translator.Translate(event);
+        translator.FinishEvents();
         harness.Frame();
     }
 
@@ -36,6 +37,8 @@ protected:
 
     std::vector<std::tuple<int, float, float>> presses;
     std::vector<EKey> repeats;
+    /// Each lean of the left stick, with where the stick was as it leant.
+    std::vector<std::pair<EKey, Vector2>> leans;
     EngineHarness harness;
     SdlInput translator;
 
@@ -49,6 +52,8 @@ private:
     }
     void HandleUnclaimed(const KeyInput& press) override {
         if (press.repeat) repeats.push_back(press.key);
+        if (!press.repeat && press.key >= EKey::StickUp)
+            leans.emplace_back(press.key, Shared<Input>().Stick(EStick::LeftStick));
     }
     void HandleClaimed(const KeyInput&) override {}
     void FinishInput() override {}
@@ -82,6 +87,23 @@ TEST_F(SdlInputTest, APadWorksFromWhenItIsPluggedInUntilItIsPulled) {
     Pump();
     EXPECT_EQ(Shared<Input>().Stick(EStick::LeftStick), Vector2(0));
     EXPECT_FALSE(Shared<Input>().IsDown(EKey::PadSouth));
+}
+
+TEST_F(SdlInputTest, AStickIsToldWhereBothItsAxesCameToInAPoll) {
+    SDL_Joystick* pad = PlugPad();
+    constexpr Sint16 kAslant = SDL_JOYSTICK_AXIS_MAX * 7 / 10;
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, kAslant);
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, -kAslant);
+    Pump();
+    ASSERT_EQ(leans.size(), 1);
+    EXPECT_NEAR(leans[0].second.x, 0.7f, 0.01f) << "leant aslant, not along the axis that came first";
+    EXPECT_NEAR(leans[0].second.y, 0.7f, 0.01f);
+
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, 0);
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, 0);
+    Pump();
+    EXPECT_EQ(leans.size(), 1) << "let go, it leans no other way on its way back";
+    EXPECT_EQ(Shared<Input>().Stick(EStick::LeftStick), Vector2(0));
 }
 
 TEST_F(SdlInputTest, PullingOnePadLeavesWhatTheOtherHolds) {
