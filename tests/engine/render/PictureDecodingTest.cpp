@@ -4,6 +4,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Model.h"
 #include "engine/render/ModelFiles.h"
 #include "engine/render/Picture.h"
 #include "engine/render/PictureDecoder.h"
@@ -169,6 +170,36 @@ TEST_F(ModelPictures, OneFileThatAModelNamesEightTimesIsDecodedOnce) {
     EXPECT_THAT(ColorAt(screen, Camera::Main()->WorldToScreenPoint({2, 5, 0})), IsColor("#FF0000"));
     EXPECT_EQ(Shared<PictureDecoder>().DecodeCount(), 1);
     EXPECT_THAT(harness->Errors(), testing::IsEmpty());
+}
+
+// A battle reads its models on workers, each of which sees only its own file, and may read one on the frame.
+TEST(ModelPicturesOfABattle, OneFileThatSeveralModelsNameIsDecodedOnceAndKeepsEachModelsName) {
+    EngineHarness harness({.assets = {{"models/A.glb", PaintedModel({ModelFiles::kRedPng}, 1)},
+                                      {"models/B.glb", PaintedModel({ModelFiles::kRedPng}, 2)},
+                                      {"models/C.glb", PaintedModel({ModelFiles::kRedPng}, 3)},
+                                      {"templates/Set.json", R"({"children": {
+            "Camera": {"position": [0, 0, 10], "rotation": [0, 180, 0], "Camera": {"fieldOfView": 90}},
+            "A": {"position": [-4, 0, 0], "ModelRenderer": {"model": "A"}},
+            "B": {"position": [4, 0, 0], "ModelRenderer": {"model": "B"}}}})"}},
+                           .predictable = false});
+    Screen::SetSize(100, 100);
+    harness.Await(Assets::RequireAsync<Node>("Set"));
+    EngineHarness::Spawn("Set");
+    const Pixels screen = Shared<Graphics>().CaptureSettled();
+    EXPECT_THAT(ColorAt(screen, Camera::Main()->WorldToScreenPoint({-2, 5, 0})), IsColor("#FF0000"));
+    EXPECT_THAT(ColorAt(screen, Camera::Main()->WorldToScreenPoint({6, 5, 0})), IsColor("#FF0000"));
+
+    const Texture* shared = Assets::Require<Model>("A")->parts.at(0).material.texture->GetTexture();
+    for (const std::string address : {"A", "B", "C"}) {
+        for (const Model::Part& part : Assets::Require<Model>(address)->parts) {
+            const Sprite& sprite = *part.material.texture;
+            EXPECT_EQ(sprite.GetTexture(), shared) << address;
+            EXPECT_THAT(sprite.name, testing::EndsWith(" in " + address));
+        }
+    }
+    Shared<Graphics>().CaptureSettled();
+    EXPECT_EQ(Shared<PictureDecoder>().DecodeCount(), 1);
+    EXPECT_THAT(harness.Errors(), testing::IsEmpty());
 }
 
 // Each declares the largest size, and none holds pixels: what they would take is counted from their headers alone.
