@@ -37,14 +37,13 @@ protected:
     static PictureDecoder& Decoder() { return Shared<PictureDecoder>(); }
 
     EngineHarness harness;
+    std::function<void(DrawList&)> paint;
 
 private:
     void PaintWorld(const Camera&, DrawList&) override {}
     void PaintScreen(DrawList& list) override {
         if (paint) paint(list);
     }
-
-    std::function<void(DrawList&)> paint;
 };
 
 // Each scan of a progressive JPEG is another pass over the whole picture: a few hundred kilobytes can hold thousands.
@@ -128,6 +127,28 @@ TEST_F(PictureDecoding, ALargePictureIsCopiedAFewRowsAFrameAndShownWhole) {
     }
     EXPECT_EQ(copied, whole);
     EXPECT_GE(frames, 4);
+}
+
+// Drawn without blending as it hides what lies behind, but only once the device has all of it.
+TEST_F(PictureDecoding, AnOpaquePictureStillBeingCopiedShowsWhatLiesBehindIt) {
+    const auto large = Sprite::FromBytes(PictureFiles::Png(PictureFiles::Plain(2048, 2048, kBlue)), "Large");
+    ASSERT_TRUE(large);
+    large->GetTexture()->AwaitPixels();
+    ASSERT_TRUE(large->GetTexture()->IsOpaque());
+    paint = [&large](DrawList& list) {
+        list.AddRect(nullptr, {0, 0}, {100, 100}, Color(1, 0, 0, 1));
+        list.style.solid = true;
+        list.AddRect(large->TextureFor({2048, 2048}), {0, 0}, {100, 100}, kWhite);
+        list.style.solid = false;
+    };
+    int copying = 0;
+    for (; copying < 100; ++copying) {
+        const Color shown = ColorAt(Shared<Graphics>().Capture(), {50, 50});
+        if (testing::Value(shown, IsColor("#0000FF"))) break;
+        EXPECT_THAT(shown, IsColor("#FF0000")) << copying;
+    }
+    EXPECT_GE(copying, 4);
+    EXPECT_LT(copying, 100);
 }
 
 /// A model of `pictures` parts, each painted with its own image: `files[i % files.size()]`.
