@@ -64,12 +64,14 @@ struct AssetCache {
     std::map<std::type_index, ByName<std::shared_future<std::shared_ptr<void>>>> pending;
 };
 
-/// Keeps what `load` gives, or the error that it throws in words that name the file.
+/// Keeps what `load` gives, settled on this thread, or the error that it throws in words that name the file.
 std::shared_ptr<void> Settle(std::type_index type, const AssetFile& file,
-                             const std::function<std::shared_ptr<void>()>& load) {
+                             const std::function<std::shared_ptr<void>()>& load, Detail::AssetSettler settle) {
     auto& cache = Shared<AssetCache>();
     try {
-        return cache.byType[type][file.address] = load();
+        std::shared_ptr<void> asset = load();
+        if (settle && asset) settle(asset.get());
+        return cache.byType[type][file.address] = std::move(asset);
     } catch (const std::exception& error) {
         const std::string_view problem = error.what();
         throw AssetError(cache.failures[type][file.address] =
@@ -162,7 +164,7 @@ const AssetFile& Detail::RequireFile(std::string_view folder, std::string_view a
 }
 
 std::shared_ptr<void> Detail::RequireAsset(const std::type_info& type, std::string_view folder,
-                                           std::string_view address, AssetLoader load) {
+                                           std::string_view address, AssetLoader load, AssetSettler settle) {
     if (std::shared_ptr<void> known = Known(type, address)) return known;
     const AssetFile& file = RequireFile(folder, address);
     // What a worker is loading is waited for rather than loaded twice.
@@ -170,13 +172,13 @@ std::shared_ptr<void> Detail::RequireAsset(const std::type_info& type, std::stri
     if (const auto loading = pending.find(file.address); loading != pending.end()) {
         const std::shared_future<std::shared_ptr<void>> result = loading->second;
         pending.erase(loading);
-        return Settle(type, file, [&] { return result.get(); });
+        return Settle(type, file, [&] { return result.get(); }, settle);
     }
-    return Settle(type, file, [&] { return load(file); });
+    return Settle(type, file, [&] { return load(file); }, settle);
 }
 
 Task<std::shared_ptr<void>> Detail::RequireAssetOffFrame(std::type_index type, std::string_view folder,
-                                                         std::string address, AssetLoader load) {
+                                                         std::string address, AssetLoader load, AssetSettler settle) {
     if (std::shared_ptr<void> known = Known(type, address)) co_return known;
     const AssetFile& file = RequireFile(folder, address);
     auto& pending = Shared<AssetCache>().pending[type];
@@ -192,7 +194,7 @@ Task<std::shared_ptr<void>> Detail::RequireAssetOffFrame(std::type_index type, s
     // Whoever woke first, or a reading on the frame meanwhile, has kept it.
     if (std::shared_ptr<void> known = Known(type, file.address)) co_return known;
     Shared<AssetCache>().pending[type].erase(file.address);
-    co_return Settle(type, file, [&] { return result.get(); });
+    co_return Settle(type, file, [&] { return result.get(); }, settle);
 }
 
 Task<> Detail::PrepareTemplate(std::string address) {

@@ -60,6 +60,12 @@ std::shared_ptr<Model> Model::FromMesh(std::shared_ptr<Mesh> mesh) {
     return model;
 }
 
+void Model::Settle() {
+    for (Part& part : parts) {
+        if (part.material.texture) part.material.texture->ShareTexture();
+    }
+}
+
 std::optional<int> Model::FindBone(std::string_view name) const {
     const auto found = std::ranges::find(bones, name, &Bone::name);
     return found == bones.end() ? std::nullopt : std::optional(static_cast<int>(found - bones.begin()));

@@ -80,6 +80,10 @@ public:
     /// Null for `EShape::None`.
     static std::shared_ptr<Model> OfShape(EShape shape);
 
+    /// On the main thread, once it is read: each picture becomes the texture of the same file that another model or
+    /// image has, if one lives. So a file that many models name is decoded and copied to the graphics device once.
+    void Settle();
+
     std::optional<int> FindBone(std::string_view name) const;
     const ModelClip* FindClip(std::string_view name) const;
     /// At rest.

@@ -36,6 +36,10 @@ public:
     /// when it is first drawn, and one that turns out corrupt then is logged and draws nothing.
     static std::shared_ptr<Sprite> FromBytes(std::string bytes, std::string name = "download");
 
+    /// Draws from the texture of the same file that was given before, if one lives, as `Texture::SameAsBefore` does:
+    /// for a picture read on another thread, once it reaches the main thread and before it is drawn.
+    void ShareTexture() { texture = Texture::SameAsBefore(std::move(texture)); }
+
     /// In pixels of its own file, as its header declares them: the units it is laid out in.
     Vector2 Size() const { return texture->Size(); }
     const Texture* GetTexture() const { return texture.get(); }

@@ -9,6 +9,7 @@
 #include "engine/render/Picture.h"
 #include "engine/scene/Registration.h"
 #include "support/engine/EngineHarness.h"
+#include "support/engine/PictureFiles.h"
 
 namespace {
 
@@ -96,6 +97,33 @@ TEST_F(ModelDrawing, APictureThatCannotBeDecodedIsLoggedUnderItsOwnName) {
         EXPECT_THAT(harness->Errors(), testing::ElementsAre(testing::AllOf(testing::HasSubstr(name),
                                                                            testing::HasSubstr("cannot be decoded"))));
     }
+}
+
+// An enemy that comes on in the middle of a battle brings a picture that takes some frames to be decoded and copied to
+// the device. Meanwhile its model shows its own colour, which the picture only tints; so does one whose picture is
+// refused. Never black.
+TEST_F(ModelDrawing, AModelWhosePictureIsNotReadyShowsItsOwnColour) {
+    const auto painted = [](const std::string& png) {
+        return std::vector<std::pair<std::string, std::string>>{
+            {"models/Probe.gltf",
+             PaintedGltf(DataUri("application/gltf-buffer", Binary()), DataUri("image/png", png))}};
+    };
+    Show(painted(PictureFiles::Png(PictureFiles::Plain(2048, 2048, 0xFF0000FF))));
+    const Vector2 point = Camera::Main()->WorldToScreenPoint({2, 5, 0});
+    EXPECT_THAT(ColorAt(Shared<Graphics>().Capture(), point), IsColor("#FFFFFF")) << "while it is decoded";
+    probe->GetComponent<ModelRenderer>()->GetModel()->parts.at(0).material.texture->GetTexture()->AwaitPixels();
+    int copying = 0;
+    for (; copying < 100; ++copying) {
+        const Color shown = ColorAt(Shared<Graphics>().Capture(), point);
+        if (testing::Value(shown, IsColor("#FF0000"))) break;
+        EXPECT_THAT(shown, IsColor("#FFFFFF")) << "while it is copied, frame " << copying;
+    }
+    EXPECT_GE(copying, 4);
+    EXPECT_LT(copying, 100);
+
+    Show(painted(kRedPng.substr(0, 40)));
+    EXPECT_THAT(At(2, 5), IsColor("#FFFFFF"));
+    EXPECT_THAT(harness->Errors(), testing::ElementsAre(testing::HasSubstr("cannot be decoded")));
 }
 
 TEST(ModelLoading, ATemplatesModelsAreReadOnAWorkerWhileTheFramesGoOn) {

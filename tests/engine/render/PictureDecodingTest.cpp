@@ -4,6 +4,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Model.h"
 #include "engine/render/ModelFiles.h"
 #include "engine/render/Picture.h"
 #include "engine/render/PictureDecoder.h"
@@ -36,14 +37,13 @@ protected:
     static PictureDecoder& Decoder() { return Shared<PictureDecoder>(); }
 
     EngineHarness harness;
+    std::function<void(DrawList&)> paint;
 
 private:
     void PaintWorld(const Camera&, DrawList&) override {}
     void PaintScreen(DrawList& list) override {
         if (paint) paint(list);
     }
-
-    std::function<void(DrawList&)> paint;
 };
 
 // Each scan of a progressive JPEG is another pass over the whole picture: a few hundred kilobytes can hold thousands.
@@ -129,6 +129,28 @@ TEST_F(PictureDecoding, ALargePictureIsCopiedAFewRowsAFrameAndShownWhole) {
     EXPECT_GE(frames, 4);
 }
 
+// Drawn without blending as it hides what lies behind, but only once the device has all of it.
+TEST_F(PictureDecoding, AnOpaquePictureStillBeingCopiedShowsWhatLiesBehindIt) {
+    const auto large = Sprite::FromBytes(PictureFiles::Png(PictureFiles::Plain(2048, 2048, kBlue)), "Large");
+    ASSERT_TRUE(large);
+    large->GetTexture()->AwaitPixels();
+    ASSERT_TRUE(large->GetTexture()->IsOpaque());
+    paint = [&large](DrawList& list) {
+        list.AddRect(nullptr, {0, 0}, {100, 100}, Color(1, 0, 0, 1));
+        list.style.solid = true;
+        list.AddRect(large->TextureFor({2048, 2048}), {0, 0}, {100, 100}, kWhite);
+        list.style.solid = false;
+    };
+    int copying = 0;
+    for (; copying < 100; ++copying) {
+        const Color shown = ColorAt(Shared<Graphics>().Capture(), {50, 50});
+        if (testing::Value(shown, IsColor("#0000FF"))) break;
+        EXPECT_THAT(shown, IsColor("#FF0000")) << copying;
+    }
+    EXPECT_GE(copying, 4);
+    EXPECT_LT(copying, 100);
+}
+
 /// A model of `pictures` parts, each painted with its own image: `files[i % files.size()]`.
 std::string PaintedModel(const std::vector<std::string>& files, int pictures) {
     using nlohmann::json;
@@ -169,6 +191,36 @@ TEST_F(ModelPictures, OneFileThatAModelNamesEightTimesIsDecodedOnce) {
     EXPECT_THAT(ColorAt(screen, Camera::Main()->WorldToScreenPoint({2, 5, 0})), IsColor("#FF0000"));
     EXPECT_EQ(Shared<PictureDecoder>().DecodeCount(), 1);
     EXPECT_THAT(harness->Errors(), testing::IsEmpty());
+}
+
+// A battle reads its models on workers, each of which sees only its own file, and may read one on the frame.
+TEST(ModelPicturesOfABattle, OneFileThatSeveralModelsNameIsDecodedOnceAndKeepsEachModelsName) {
+    EngineHarness harness({.assets = {{"models/A.glb", PaintedModel({ModelFiles::kRedPng}, 1)},
+                                      {"models/B.glb", PaintedModel({ModelFiles::kRedPng}, 2)},
+                                      {"models/C.glb", PaintedModel({ModelFiles::kRedPng}, 3)},
+                                      {"templates/Set.json", R"({"children": {
+            "Camera": {"position": [0, 0, 10], "rotation": [0, 180, 0], "Camera": {"fieldOfView": 90}},
+            "A": {"position": [-4, 0, 0], "ModelRenderer": {"model": "A"}},
+            "B": {"position": [4, 0, 0], "ModelRenderer": {"model": "B"}}}})"}},
+                           .predictable = false});
+    Screen::SetSize(100, 100);
+    harness.Await(Assets::RequireAsync<Node>("Set"));
+    EngineHarness::Spawn("Set");
+    const Pixels screen = Shared<Graphics>().CaptureSettled();
+    EXPECT_THAT(ColorAt(screen, Camera::Main()->WorldToScreenPoint({-2, 5, 0})), IsColor("#FF0000"));
+    EXPECT_THAT(ColorAt(screen, Camera::Main()->WorldToScreenPoint({6, 5, 0})), IsColor("#FF0000"));
+
+    const Texture* shared = Assets::Require<Model>("A")->parts.at(0).material.texture->GetTexture();
+    for (const std::string address : {"A", "B", "C"}) {
+        for (const Model::Part& part : Assets::Require<Model>(address)->parts) {
+            const Sprite& sprite = *part.material.texture;
+            EXPECT_EQ(sprite.GetTexture(), shared) << address;
+            EXPECT_THAT(sprite.name, testing::EndsWith(" in " + address));
+        }
+    }
+    Shared<Graphics>().CaptureSettled();
+    EXPECT_EQ(Shared<PictureDecoder>().DecodeCount(), 1);
+    EXPECT_THAT(harness.Errors(), testing::IsEmpty());
 }
 
 // Each declares the largest size, and none holds pixels: what they would take is counted from their headers alone.

@@ -120,7 +120,8 @@ void FrameDrawer::UseSurface(const Surface& surface) {
     meshShader.Set("cover", CoverOf(surface.blend));
     meshShader.Set("cutoff", surface.cutoff);
     meshShader.Set("uvTransform", surface.uvTransform);
-    if (surface.texture) copies.Bind(*surface.texture, surface.tiled);
+    // A model whose picture is not ready yet is drawn in its own colour, rather than black.
+    if (surface.texture) copies.Bind(*surface.texture, surface.tiled, GpuCopies::EStandIn::White);
 
     Switch(GL_BLEND, blended);
     Switch(GL_POLYGON_OFFSET_FILL, blended);
@@ -192,8 +193,9 @@ void FrameDrawer::DrawFlat(const DrawList& list, const Matrix4& viewProjection) 
         flatShader.Set("viewProjection", viewProjection);
         flatShader.Set("brightness", batch.style.brightness);
         flatShader.Set("cover", CoverOf(batch.style.blend));
-        if (batch.texture) copies.Bind(*batch.texture, batch.style.tiled);
-        Switch(GL_BLEND, !batch.style.solid);
+        // A picture that is not ready yet shows nothing, even where the picture itself would hide what lies behind.
+        const bool shown = !batch.texture || copies.Bind(*batch.texture, batch.style.tiled, GpuCopies::EStandIn::Clear);
+        Switch(GL_BLEND, !batch.style.solid || !shown);
         Switch(GL_DEPTH_TEST, batch.style.depthTest);
         DrawTriangles(firstIndex, batch.indices.size(), 1);
         firstIndex += batch.indices.size();

@@ -25,11 +25,6 @@ void Premultiply(std::span<std::uint8_t> bytes) {
     }
 }
 
-void UploadNothing() {
-    constexpr std::uint32_t kNothing = 0;
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &kNothing);
-}
-
 /// Glyphs change a few at a time, and are copied whole.
 void UploadCoverage(const Pixels& pixels) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, pixels.width, pixels.height, 0, GL_RED, GL_UNSIGNED_BYTE,
@@ -64,37 +59,45 @@ GpuCopies::GpuCopies() {
             glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, tiled ? GL_REPEAT : GL_CLAMP_TO_EDGE);
         }
     }
+    constexpr std::array<std::uint32_t, 2> kStandIns = {0, 0xFFFFFFFF};
+    for (std::size_t standIn = 0; standIn < kStandIns.size(); ++standIn) {
+        glBindTexture(GL_TEXTURE_2D, standIns[standIn]);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &kStandIns[standIn]);
+    }
 }
 
-void GpuCopies::Bind(const Texture& texture, bool tiled) {
+bool GpuCopies::Bind(const Texture& texture, bool tiled, EStandIn standIn) {
     TextureCopy& copy = textures[&texture];
     const int revision = texture.Revision();
     if (copy.revision != revision || copy.filling) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         const Pixels& pixels = texture.GetPixels();
-        if (pixels.bytes.empty() || texture.Format() == ETextureFormat::Coverage) {
-            glBindTexture(GL_TEXTURE_2D, *copy.texture);
-            if (pixels.bytes.empty()) {
-                UploadNothing();
-            } else {
-                UploadCoverage(pixels);
-                copied += pixels.bytes.size();
-            }
+        if (pixels.bytes.empty()) {
             copy.filling.reset();
             copy.revision = revision;
+        } else if (texture.Format() == ETextureFormat::Coverage) {
+            glBindTexture(GL_TEXTURE_2D, *copy.texture);
+            UploadCoverage(pixels);
+            copied += pixels.bytes.size();
+            copy.filling.reset();
+            copy.revision = revision;
+            copy.whole = true;
         } else if (FillRows(texture, copy)) {
             copy.revision = revision;
+            copy.whole = true;
             texture.ShedPixels();
-        } else if (copy.revision == -1) {
-            // Nothing to see until the new copy is whole.
-            glBindTexture(GL_TEXTURE_2D, *copy.texture);
-            UploadNothing();
-            copy.revision = -2;
         }
         copy.original = texture.weak_from_this();
     }
+    if (!copy.whole) {
+        // One pixel has no smaller copies to sample.
+        glBindTexture(GL_TEXTURE_2D, standIns[static_cast<std::size_t>(standIn)]);
+        glBindSampler(0, samplers[false][false]);
+        return false;
+    }
     glBindTexture(GL_TEXTURE_2D, *copy.texture);
     glBindSampler(0, samplers[texture.WantsMipmaps()][tiled]);
+    return true;
 }
 
 bool GpuCopies::FillRows(const Texture& texture, TextureCopy& copy) {

@@ -19,7 +19,17 @@ class GpuCopies {
 public:
     GpuCopies();
 
-    void Bind(const Texture& texture, bool tiled);
+    /// What is bound in place of a picture that the device has no whole copy of yet: one that is still being decoded
+    /// or copied, or that was refused.
+    enum class EStandIn {
+        /// Nothing to see, as for a picture on the screen, which shows its place until it is ready.
+        Clear,
+        /// Lets a surface show its own colour, which the picture would only have tinted.
+        White,
+    };
+
+    /// True when it is the picture itself that is bound.
+    bool Bind(const Texture& texture, bool tiled, EStandIn standIn);
     /// Binds its vertices and its indices.
     void Bind(const Mesh& mesh);
     /// Before each frame.
@@ -39,6 +49,8 @@ private:
         std::unique_ptr<GlTexture> texture = std::make_unique<GlTexture>();
         /// The new pixels, while they are copied.
         std::unique_ptr<GlTexture> filling;
+        /// Whether `texture` holds the picture.
+        bool whole = false;
         int fillingRevision = -1;
         /// The frame that last copied rows into it: one that is no longer drawn is dropped.
         std::int64_t fillingFrame = 0;
@@ -63,6 +75,8 @@ private:
     std::unordered_map<const Mesh*, MeshCopy> meshes;
     /// By mipmaps, and then by tiling.
     std::array<std::array<GlSampler, 2>, 2> samplers;
+    /// Of one pixel each, by `EStandIn`.
+    std::array<GlTexture, 2> standIns;
 };
 
 }  // namespace Engine
