@@ -120,8 +120,12 @@ void FrameDrawer::UseSurface(const Surface& surface) {
     meshShader.Set("cover", CoverOf(surface.blend));
     meshShader.Set("cutoff", surface.cutoff);
     meshShader.Set("uvTransform", surface.uvTransform);
-    // A model whose picture is not ready yet is drawn in its own colour, rather than black.
-    if (surface.texture) copies.Bind(*surface.texture, surface.tiled, GpuCopies::EStandIn::White);
+    // A model whose picture is not ready yet is drawn in its own colour, rather than black; one cut out by its picture
+    // shows nothing until then, rather than the whole of its card.
+    if (surface.texture) {
+        copies.Bind(*surface.texture, surface.tiled,
+                    surface.cutoff > 0 ? GpuCopies::EStandIn::Clear : GpuCopies::EStandIn::White);
+    }
 
     Switch(GL_BLEND, blended);
     Switch(GL_POLYGON_OFFSET_FILL, blended);
