@@ -1,10 +1,12 @@
 #include "engine/assets/Assets.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <future>
 #include <map>
 #include <set>
+#include <thread>
 #include <typeindex>
 
 #include "engine/assets/TemplateLoader.h"
@@ -12,6 +14,7 @@
 #include "engine/platform/Files.h"
 #include "engine/render/Model.h"
 #include "engine/scene/Application.h"
+#include "engine/tasks/WorkerThreads.h"
 
 namespace Engine {
 
@@ -62,6 +65,13 @@ struct AssetCache {
     std::map<std::type_index, ByName<std::string>> failures;
     /// Loads under way on worker threads.
     std::map<std::type_index, ByName<std::shared_future<std::shared_ptr<void>>>> pending;
+};
+
+/// A battle names tens of models at once. They are read a few at a time, below the frame's share of the processor, so
+/// that the frame goes on as they are read, however few cores the machine has.
+struct AssetReaders {
+    static constexpr int kNiceness = 10;
+    WorkerThreads threads{std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 4), kNiceness};
 };
 
 /// Keeps what `load` gives, settled on this thread, or the error that it throws in words that name the file.
@@ -183,7 +193,11 @@ Task<std::shared_ptr<void>> Detail::RequireAssetOffFrame(std::type_index type, s
     const AssetFile& file = RequireFile(folder, address);
     auto& pending = Shared<AssetCache>().pending[type];
     auto [loading, isNew] = pending.try_emplace(file.address);
-    if (isNew) loading->second = std::async(std::launch::async, [file, load] { return load(file); }).share();
+    if (isNew) {
+        auto read = std::make_shared<std::packaged_task<std::shared_ptr<void>()>>([file, load] { return load(file); });
+        loading->second = read->get_future().share();
+        Shared<AssetReaders>().threads.Add([read] { (*read)(); });
+    }
     const std::shared_future<std::shared_ptr<void>> result = loading->second;
     // Taken by a later frame, as any asset that was not loaded: the first to find it done, or in a predictable run the
     // next.
