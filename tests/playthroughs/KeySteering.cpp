@@ -214,8 +214,9 @@ void KeySteering::TabTo(const Ref<Control>& wanted, std::string_view target) {
 void KeySteering::SteerTo(const Ref<Control>& wanted, std::string_view target) {
     std::vector<Ref<Control>> visited;
     for (int press = 0; press < kMostPresses && Focused() != wanted; ++press) {
-        // The first press of a pad shows the focus, where the view starts it.
-        if (!Focused()) Key(EKey::PadDown);
+        // Only the pad's very first press may do no more than show the focus: from then on the game knows that a pad
+        // is in use, and every view it opens starts with the focus on a control.
+        if (!Focused() && presses == 0) Key(EKey::PadDown);
         const Ref<Control> from = Focused();
         if (!from || std::ranges::count(visited, from) > 2) Fail(target, visited);
         visited.push_back(from);

@@ -483,6 +483,25 @@ TEST_P(KeysAlone, AKeyHeldFromTheBattlePressesNothingInItsDialogs) {
     ui.Wait("HomeScreen");
 }
 
+// A battle's end that could not be sent says so before its result: that notice too starts where the first press acts.
+TEST_P(KeysAlone, ANoticeThatTheEndBringsTakesTheFirstPress) {
+    BattleHarness game({.quiet = true});
+    UIDriver ui(game);
+    KeySteering keys(game, GetParam());
+    HoldTheWalk(ui, IsPad(), EKey::D, Vector2(1, 0));
+    game.Advance(1);
+    game.Backend().ScriptReply("PATCH", "battles/sessions/*", {500, R"({"message": "Broken"})"});
+    BattleHarness::Kill(BattleHarness::Hero());
+    ui.Wait("OK");
+    game.Advance(1);
+    ExpectTheRingOn(KeySteering::ControlOf("OK"));
+    HoldTheWalk(ui, IsPad(), EKey::D, Vector2(0));
+    keys.Submit();
+    ui.Wait("BattleResultDialog");
+    game.Advance(2);
+    ExpectTheRingOn(KeySteering::ControlOf("BattleResultDialog/Window/Actions/Home"));
+}
+
 /// The pad's shoulder, and what it starts settled.
 void Shoulder(MenuHarness& game, KeySteering& pad, EKey key) {
     pad.Key(key);

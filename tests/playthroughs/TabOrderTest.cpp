@@ -317,9 +317,15 @@ TEST(TabOrder, TheSettingsAreReadFromTheTopAndFromTheLeft) {
         keys.Key(EKey::Tab);
         walked.push_back(KeySteering::Focused()->GetNode()->name);
     }
-    const auto at = [&](std::string_view name) { return std::ranges::find(walked, name) - walked.begin(); };
-    const std::vector<std::string_view> order = {"Slider", "AnalyticsOptOutRow", "Privacy", "Terms", "Link"};
-    for (std::size_t index = 1; index < order.size(); ++index) {
+    // Where each was last: the last of the three volumes too comes before the statistics.
+    const auto at = [&](std::string_view name) {
+        const auto found = std::ranges::find(walked.rbegin(), walked.rend(), name);
+        return found == walked.rend() ? std::ptrdiff_t(-1) : walked.rend() - found - 1;
+    };
+    const std::vector<std::string_view> order = {"Slider", "AnalyticsOptOutRow", "Privacy", "Terms", "DeleteAccount"};
+    for (std::size_t index = 0; index < order.size(); ++index) {
+        EXPECT_NE(at(order[index]), -1) << order[index] << " is never reached in " << testing::PrintToString(walked);
+        if (index == 0) continue;
         EXPECT_LT(at(order[index - 1]), at(order[index]))
             << order[index - 1] << " before " << order[index] << " in " << testing::PrintToString(walked);
     }

@@ -98,6 +98,8 @@ Task<> BattleController::TerminateBattle() {
 
 void BattleController::StopFighting(bool won) {
     IsGameOver = true;
+    // Keys and pad answer the interface from now on: a notice that the end brings before its result takes them.
+    SwitchInputScheme_UI();
     ServiceLocator::GetPlainService<BGMService>().Pause();
     enemiesController->OnGameOver();
     SoundService::PlaySoundEffect(won ? ESoundFx::sfx_Win : ESoundFx::sfx_Lose);

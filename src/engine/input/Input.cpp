@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Enum.h"
 #include "engine/core/Time.h"
@@ -16,6 +17,10 @@ namespace {
 /// that trembles on a threshold does not step twice.
 constexpr float kLeanStart = 0.5f;
 constexpr float kLeanEnd = 0.35f;
+/// A lean goes on one way until the stick has turned some 10 degrees past the diagonal, where it reaches this many
+/// times as far across as along: a stick held aslant trembles across the diagonal, and each change of way would be one
+/// more step.
+constexpr float kLeanTurn = 1.43f;  // tan 55 degrees
 /// A frame that took very long repeats a held key no more often than this.
 constexpr int kMostRepeatsInAFrame = 4;
 
@@ -27,15 +32,29 @@ bool IsLean(EKey key) {
     return key >= EKey::StickUp;
 }
 
+/// How far the stick reaches that way, and how far across it.
+std::pair<float, float> Reach(Vector2 stick, EKey way) {
+    switch (way) {
+        case EKey::StickUp: return {stick.y, std::abs(stick.x)};
+        case EKey::StickDown: return {-stick.y, std::abs(stick.x)};
+        case EKey::StickLeft: return {-stick.x, std::abs(stick.y)};
+        default: return {stick.x, std::abs(stick.y)};
+    }
+}
+
 /// Which way a stick at this place leans, given the way that it leaned before.
 std::optional<EKey> LeanOf(Vector2 stick, std::optional<EKey> before) {
     const float length = glm::length(stick);
     if (length < kLeanEnd) return std::nullopt;
+    if (before) {
+        const auto [ahead, aside] = Reach(stick, *before);
+        if (ahead > 0 && aside <= ahead * kLeanTurn) return before;
+    }
     const bool across = std::abs(stick.x) >= std::abs(stick.y);
     const EKey way =
         across ? (stick.x > 0 ? EKey::StickRight : EKey::StickLeft) : (stick.y > 0 ? EKey::StickUp : EKey::StickDown);
     if (length >= kLeanStart) return way;
-    return before == way ? before : std::nullopt;
+    return std::nullopt;
 }
 
 std::optional<EKey> HeldLean(const Input& input) {

@@ -249,6 +249,27 @@ TEST_F(PadTyping, TheStickStepsAslantWhereItLeansNearerADiagonalThanAnAxis) {
     }
 }
 
+// Held aslant, a stick trembles across the diagonal: that is one step, and only a turn well past it is another.
+TEST_F(PadTyping, AStickHeldAslantStepsOnceThoughItTremblesAcrossTheDiagonal) {
+    ui.Key(EKey::PadSouth);
+    const Ref<Node> keyboard = Keyboard();
+    ASSERT_TRUE(keyboard);
+    const auto lean = [&](Vector2 stick) {
+        ui.Send(StickInput{.stick = EStick::LeftStick, .value = stick});
+        return Focused();
+    };
+    keyboard->FindDescendant("s")->GetComponent<Control>()->Select();
+    for (const float tremble : {0.01f, -0.01f, 0.01f, -0.01f}) {
+        EXPECT_EQ(lean({0.7f - tremble, 0.7f + tremble}), "e");
+    }
+    lean({});
+    keyboard->FindDescendant("s")->GetComponent<Control>()->Select();
+    EXPECT_EQ(lean({0.9f, 0}), "d");
+    EXPECT_EQ(lean({0.5f, 0.66f}), "d") << "not yet well past the diagonal";
+    EXPECT_EQ(lean({0.1f, 0.9f}), "e");
+    lean({});
+}
+
 TEST_F(PadTyping, ThePadsOtherButtonsMoveTheCaretEraseAndTypeWhereItIs) {
     struct Press {
         EKey key;
