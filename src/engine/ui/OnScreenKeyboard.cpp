@@ -43,8 +43,10 @@ std::string Encode(char32_t character) {
     return Text::Encode(std::u32string(1, character));
 }
 
+constexpr EKey kLeans[] = {EKey::StickUp, EKey::StickDown, EKey::StickLeft, EKey::StickRight};
+
 bool IsLean(EKey key) {
-    return key >= EKey::StickUp && key <= EKey::StickRight;
+    return std::ranges::find(kLeans, key) != std::end(kLeans);
 }
 
 /// The stick steps aslant where it leans nearer a diagonal than either axis: each of the eight ways has an equal
@@ -220,8 +222,15 @@ bool OnScreenKeyboard::HandleKey(const KeyInput& press) {
         return std::nullopt;
     }();
     if (step) {
-        // A lean reads the stick that made it.
-        if (IsLean(press.key)) step = DiagonalOf(Shared<Input>().Stick(EStick::LeftStick)).value_or(*step);
+        // A lean from rest reads the stick that made it, and its repeats go the same way. One that the stick rolled
+        // into from another way goes straight, as the player turned it.
+        if (IsLean(press.key)) {
+            if (!press.repeat) {
+                const std::optional<Vector2> aslant = DiagonalOf(Shared<Input>().Stick(EStick::LeftStick));
+                leanStep = aslant && !leaning ? *aslant : *step;
+            }
+            step = leanStep;
+        }
         const Ref<Button> from = Shared<UISystem>().Selected().As<Button>();
         if (const Ref<Button> to = from ? KeyBeside(*from, *step) : nullptr) to->Select();
         return true;
@@ -284,6 +293,8 @@ void OnScreenKeyboard::OnLateUpdate() {
     // A field that went away, with its popup, takes its keyboard along.
     if (!field || !field->IsAtWork()) return Close();
     ShowText();
+    const Input& input = Shared<Input>();
+    leaning = std::ranges::any_of(kLeans, [&](EKey lean) { return input.IsDown(lean); });
 }
 
 void OnScreenKeyboard::ShowShift() {

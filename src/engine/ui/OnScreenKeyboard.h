@@ -118,6 +118,9 @@ private:
     Ref<Label> shortcut;
 
     std::vector<CharacterKey> keys;
+    /// Whether the stick leant some way as the last frame ended, and where its lean steps.
+    bool leaning = false;
+    Vector2 leanStep{0};
     std::optional<std::pair<std::string, std::size_t>> shownText;
     bool shifted = false;
 };

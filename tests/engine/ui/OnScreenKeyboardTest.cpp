@@ -247,6 +247,12 @@ TEST_F(PadTyping, TheStickStepsAslantWhereItLeansNearerADiagonalThanAnAxis) {
         ui.Send(StickInput{.stick = EStick::LeftStick});
         EXPECT_EQ(Focused(), lean.to);
     }
+    // Rolled from up to the right, it steps up and then right, never aslant.
+    keyboard->FindDescendant("s")->GetComponent<Control>()->Select();
+    ui.Send(StickInput{.stick = EStick::LeftStick, .value = {0, 0.9f}});
+    ui.Send(StickInput{.stick = EStick::LeftStick, .value = {0.8f, 0.5f}});
+    ui.Send(StickInput{.stick = EStick::LeftStick});
+    EXPECT_EQ(Focused(), "e");
 }
 
 // Held aslant, a stick trembles across the diagonal: that is one step, and only a turn well past it is another.
