@@ -157,6 +157,12 @@ bool CountsSiblings(const litehtml::css_element_selector& part) {
     });
 }
 
+/// A part is tried by its tag and then by each of its classes, attributes and pseudo-classes in turn, so a part of
+/// thousands of classes costs thousands of steps wherever it is tried.
+double TestsOf(const litehtml::css_element_selector& part) {
+    return 1.0 + static_cast<double>(part.m_attrs.size());
+}
+
 bool MayMatch(const litehtml::css_element_selector& part, const Element& element) {
     return part.m_tag.empty() || part.m_tag == "*" || part.m_tag == element.tag;
 }
@@ -178,7 +184,7 @@ std::string Describe(std::span<const litehtml::css_selector* const> parts) {
 double MatchingSteps(std::span<const litehtml::css_selector* const> parts, std::span<const Element> elements) {
     const std::size_t count = elements.size();
     const auto tryAt = [&](const litehtml::css_element_selector& part, std::size_t index) {
-        return 1.0 + (CountsSiblings(part) ? kSiblingStep * elements[index].siblings : 0);
+        return TestsOf(part) + (CountsSiblings(part) ? kSiblingStep * elements[index].siblings : 0);
     };
     std::vector<double> left(count);
     std::vector<double> here(count);
@@ -224,14 +230,16 @@ std::optional<std::string> SelectorRefusal(const Contents& contents, std::string
     sheet.parse_stylesheet(std::string(masterStyle).c_str(), nullptr, nullptr, nullptr);
     sheet.parse_stylesheet(contents.style.c_str(), nullptr, nullptr, nullptr);
 
-    // Each part of each selector is tried at each element at least once; beyond that, only the page's own rules can be
+    // Each test of each selector is made at each element at least once; beyond that, only the page's own rules can be
     // costly, and they are looked at one by one.
-    double parts = 0;
-    for (const auto& selector : sheet.selectors()) parts += static_cast<double>(PartsOf(*selector).size());
+    double tests = 0;
+    for (const auto& selector : sheet.selectors()) {
+        for (const litehtml::css_selector* part : PartsOf(*selector)) tests += TestsOf(part->m_right);
+    }
     const auto elements = static_cast<double>(contents.elements.size());
-    if (parts * elements > kMostMatchingSteps) {
-        return fmt::format("its {:.0f} elements and {:.0f} parts of style rules would take too long to match", elements,
-                           parts);
+    if (tests * elements > kMostMatchingSteps) {
+        return fmt::format("its {:.0f} elements and the {:.0f} tests of its style rules would take too long to match",
+                           elements, tests);
     }
     double steps = 0;
     for (const auto& selector : sheet.selectors()) {

@@ -10,8 +10,9 @@
 
 namespace Engine::PageCost {
 
-/// The limits. A matching step is a try of one part of a selector at one element, about 70 ns; counting an element's
-/// place among its siblings takes a tenth of a step for each of them.
+/// The limits. A matching step is a test of one part of a selector at one element, by its tag or by one of its classes,
+/// attributes or pseudo-classes, about 70 ns; counting an element's place among its siblings takes a tenth of a step
+/// for each of them.
 inline constexpr std::size_t kLongestPage = std::size_t{1} << 20;
 inline constexpr std::size_t kMostTags = 20'000;
 inline constexpr int kDeepestNesting = 100;

@@ -280,6 +280,9 @@ TEST_F(HtmlViewTest, SurvivesMalformedPagesAndRefusesCostlyOnesWithTheReason) {
         // Every div is tried for each of the four in the rule, as there is no section to end the search.
         {"<style>section div div div div span{color:red}</style>" + nested,
          "failed The page cannot be shown: its style rule \"section div div div div span\" would take too long"},
+        // One part, but each of its classes is tested at every element.
+        {"<style>" + Repeated(".a", 2'000) + "{color:red}</style>" + Repeated("<i class=a>x</i>", 3'000),
+         "failed The page cannot be shown: its 3004 elements and the"},
         {"<style>li:nth-child(2n) {color:red}</style><ul>" + Repeated("<li>", 10'000),
          "failed The page cannot be shown: its style rule \"li\""},
         {"<table>" + Repeated("<tr><td colspan=100000>x", 100),

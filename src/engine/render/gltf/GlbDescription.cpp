@@ -61,7 +61,12 @@ void CheckBuffers(const JsonInput& root, const Chunks* glb) {
         if (!length) buffer.Fail("has no byteLength");
         const std::int64_t bytes = length->AsInteger(INT64_MIN, INT64_MAX);
         if (bytes < 1) length->Fail(fmt::format("is {}, and a buffer holds at least one byte", bytes));
-        if (buffer.Find("uri")) continue;
+        if (const std::optional<JsonInput> uri = buffer.Find("uri")) {
+            // The parser would take it for no URI at all, and look for a file of no name.
+            if (!uri->IsText()) uri->Fail("is not text");
+            if (uri->AsText().empty()) uri->Fail("is empty, and names no file");
+            continue;
+        }
         if (!glb || index > 0) buffer.Fail("has no uri: only the first buffer of a .glb may lie inside the file");
         if (!glb->hasBinary) buffer.Fail("has no uri, and the .glb has no BIN chunk to hold it");
         if (std::cmp_greater(bytes, glb->binary.size())) {

@@ -140,6 +140,12 @@ private:
         }
         if (skin.inverseBindMatrices >= 0) {
             file.RequireType(skin.inverseBindMatrices, "a skin's inverse binds", TINYGLTF_TYPE_MAT4);
+            if (const std::size_t binds = file.CountOf(skin.inverseBindMatrices); binds < skin.joints.size()) {
+                throw std::runtime_error(fmt::format(
+                    "$.skins[{}].inverseBindMatrices: the accessor {} holds {} of them, fewer than the skin's {} "
+                    "joints",
+                    &skin - file.content.skins.data(), skin.inverseBindMatrices, binds, skin.joints.size()));
+            }
             budget.Pass(file.ReadingBytes(skin.inverseBindMatrices), "inverse binds");
         }
         budget.Keep(GlbBudget::Times(skin.joints.size(), sizeof(Model::Joint)), "joints");
