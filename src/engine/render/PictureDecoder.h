@@ -5,14 +5,12 @@
 
 #include <atomic>
 #include <condition_variable>
-#include <deque>
 #include <memory>
 #include <mutex>
-#include <thread>
-#include <vector>
 
 #include "engine/render/PictureFile.h"
 #include "engine/tasks/Task.h"
+#include "engine/tasks/WorkerThreads.h"
 
 namespace Engine {
 
@@ -61,18 +59,20 @@ public:
 
 private:
     static constexpr int kThreads = 2;
+    /// Below the main thread's share, so that the frame and the software renderer's threads go first.
+    static constexpr int kNiceness = 10;
 
-    void Work();
+    void Work(PictureJob& job);
 
     mutable std::mutex mutex;
-    std::condition_variable wake;
     std::condition_variable idle;
-    std::deque<std::shared_ptr<PictureJob>> queue;
-    int busy = 0;
+    /// Handed over and not yet done.
+    int pending = 0;
     std::atomic<bool> stopping = false;
     std::atomic<int> requests = 0;
     std::atomic<int> decodes = 0;
-    std::vector<std::thread> threads;
+    /// Last, so that it is the first to go: it waits for the jobs under way, which use the rest.
+    WorkerThreads threads{kThreads, kNiceness};
 };
 
 }  // namespace Engine
