@@ -225,7 +225,7 @@ bool OnScreenKeyboard::HandleKey(const KeyInput& press) {
         // A lean from rest reads the stick that made it, and its repeats go the same way. One that the stick rolled
         // into from another way goes straight, as the player turned it.
         if (IsLean(press.key)) {
-            if (!press.repeat) {
+            if (!press.repeat || leanStep == Vector2(0)) {
                 const std::optional<Vector2> aslant = DiagonalOf(Shared<Input>().Stick(EStick::LeftStick));
                 leanStep = aslant && !leaning ? *aslant : *step;
             }
