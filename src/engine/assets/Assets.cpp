@@ -74,13 +74,14 @@ struct AssetReaders {
     WorkerThreads threads{std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 4), kNiceness};
 };
 
-/// Keeps what `load` gives, settled on this thread, or the error that it throws in words that name the file.
+/// Keeps what `load` gives, or the error that it throws in words that name the file. A model read on a worker takes
+/// here, on the main thread, the textures that other models and images share with it.
 std::shared_ptr<void> Settle(std::type_index type, const AssetFile& file,
-                             const std::function<std::shared_ptr<void>()>& load, Detail::AssetSettler settle) {
+                             const std::function<std::shared_ptr<void>()>& load) {
     auto& cache = Shared<AssetCache>();
     try {
         std::shared_ptr<void> asset = load();
-        if (settle && asset) settle(asset.get());
+        if (type == typeid(Model) && asset) static_cast<Model*>(asset.get())->Settle();
         return cache.byType[type][file.address] = std::move(asset);
     } catch (const std::exception& error) {
         const std::string_view problem = error.what();
@@ -174,7 +175,7 @@ const AssetFile& Detail::RequireFile(std::string_view folder, std::string_view a
 }
 
 std::shared_ptr<void> Detail::RequireAsset(const std::type_info& type, std::string_view folder,
-                                           std::string_view address, AssetLoader load, AssetSettler settle) {
+                                           std::string_view address, AssetLoader load) {
     if (std::shared_ptr<void> known = Known(type, address)) return known;
     const AssetFile& file = RequireFile(folder, address);
     // What a worker is loading is waited for rather than loaded twice.
@@ -182,13 +183,13 @@ std::shared_ptr<void> Detail::RequireAsset(const std::type_info& type, std::stri
     if (const auto loading = pending.find(file.address); loading != pending.end()) {
         const std::shared_future<std::shared_ptr<void>> result = loading->second;
         pending.erase(loading);
-        return Settle(type, file, [&] { return result.get(); }, settle);
+        return Settle(type, file, [&] { return result.get(); });
     }
-    return Settle(type, file, [&] { return load(file); }, settle);
+    return Settle(type, file, [&] { return load(file); });
 }
 
 Task<std::shared_ptr<void>> Detail::RequireAssetOffFrame(std::type_index type, std::string_view folder,
-                                                         std::string address, AssetLoader load, AssetSettler settle) {
+                                                         std::string address, AssetLoader load) {
     if (std::shared_ptr<void> known = Known(type, address)) co_return known;
     const AssetFile& file = RequireFile(folder, address);
     auto& pending = Shared<AssetCache>().pending[type];
@@ -208,7 +209,7 @@ Task<std::shared_ptr<void>> Detail::RequireAssetOffFrame(std::type_index type, s
     // Whoever woke first, or a reading on the frame meanwhile, has kept it.
     if (std::shared_ptr<void> known = Known(type, file.address)) co_return known;
     Shared<AssetCache>().pending[type].erase(file.address);
-    co_return Settle(type, file, [&] { return result.get(); }, settle);
+    co_return Settle(type, file, [&] { return result.get(); });
 }
 
 Task<> Detail::PrepareTemplate(std::string address) {

@@ -47,11 +47,6 @@ concept Asset = requires { std::string_view(T::kAssetFolder); };
 template <class T>
 concept LoadsOffFrame = Asset<T> && requires { requires T::kLoadsOffFrame; };
 
-/// A kind that has `void Settle()` has it called on the main thread once an asset is loaded, before anyone is given it:
-/// for what a load on a worker thread cannot share with the rest of the run.
-template <class T>
-concept SettlesOnFrame = Asset<T> && requires(T& asset) { asset.Settle(); };
-
 /// A template is a `Node` outside the scene, which is never active. Any other asset is shared.
 template <class T>
 using AssetHandle = std::conditional_t<std::is_same_v<T, Node>, Ref<Node>, std::shared_ptr<T>>;
@@ -59,27 +54,16 @@ using AssetHandle = std::conditional_t<std::is_same_v<T, Node>, Ref<Node>, std::
 namespace Detail {
 
 using AssetLoader = std::shared_ptr<void> (*)(const AssetFile&);
-/// Null for a kind that needs nothing on the main thread.
-using AssetSettler = void (*)(void*);
-
-template <class T>
-constexpr AssetSettler SettlerOf() {
-    if constexpr (SettlesOnFrame<T>) {
-        return [](void* asset) { static_cast<T*>(asset)->Settle(); };
-    } else {
-        return nullptr;
-    }
-}
 
 std::shared_ptr<void> RequireAsset(const std::type_info& type, std::string_view folder, std::string_view address,
-                                   AssetLoader load, AssetSettler settle);
+                                   AssetLoader load);
 const AssetFile& RequireFile(std::string_view folder, std::string_view address);
 bool IsAssetLoaded(const std::type_info& type, std::string_view address);
 Ref<Node> RequireTemplate(std::string_view address);
 bool IsTemplateLoaded(std::string_view address);
 /// Loads `address` on a worker thread, or takes it from the cache; one load serves all who wait for it.
 Task<std::shared_ptr<void>> RequireAssetOffFrame(std::type_index type, std::string_view folder, std::string address,
-                                                 AssetLoader load, AssetSettler settle);
+                                                 AssetLoader load);
 /// Loads off the frame the models that the template names, and those that the templates it extends name, so that
 /// reading it then finds them ready.
 Task<> PrepareTemplate(std::string address);
@@ -101,8 +85,7 @@ AssetHandle<T> Require(std::string_view address) {
         return Detail::RequireTemplate(address);
     } else {
         const auto load = [](const AssetFile& file) -> std::shared_ptr<void> { return T::Load(file); };
-        return std::static_pointer_cast<T>(
-            Detail::RequireAsset(typeid(T), T::kAssetFolder, address, load, Detail::SettlerOf<T>()));
+        return std::static_pointer_cast<T>(Detail::RequireAsset(typeid(T), T::kAssetFolder, address, load));
     }
 }
 
@@ -123,8 +106,8 @@ template <class T>
 Task<AssetHandle<T>> RequireAsync(std::string address) {
     if constexpr (LoadsOffFrame<T>) {
         const auto load = [](const AssetFile& file) -> std::shared_ptr<void> { return T::Load(file); };
-        co_return std::static_pointer_cast<T>(co_await Detail::RequireAssetOffFrame(
-            typeid(T), T::kAssetFolder, std::move(address), load, Detail::SettlerOf<T>()));
+        co_return std::static_pointer_cast<T>(
+            co_await Detail::RequireAssetOffFrame(typeid(T), T::kAssetFolder, std::move(address), load));
     } else {
         const bool loaded =
             std::is_same_v<T, Node> ? Detail::IsTemplateLoaded(address) : Detail::IsAssetLoaded(typeid(T), address);
